@@ -1,0 +1,28 @@
+import { fileURLToPath, URL } from 'node:url';
+import react from '@vitejs/plugin-react';
+import { defineConfig } from 'vite';
+
+const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+export default defineConfig({
+  root: fromRoot('./web'),
+  // Host-served pages resolve assets from the scheme root; keep absolute paths.
+  base: '/',
+  envDir: fromRoot('.'),
+  plugins: [react()],
+  resolve: {
+    alias: {
+      '@solvane/contracts': fromRoot('./web/contracts/index.ts'),
+      '@contracts-fixtures': fromRoot('./web/contracts/fixtures/index.ts'),
+    },
+  },
+  server: { host: '127.0.0.1', port: 5173, strictPort: true },
+  build: {
+    outDir: fromRoot('./dist'),
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    // The host embeds the output; inline nothing so every file has a stable path.
+    assetsInlineLimit: 0,
+    sourcemap: false,
+  },
+});

@@ -1,0 +1,46 @@
+// The one window the host declares, with every setting that has an effect.
+#pragma once
+
+#include <string_view>
+
+namespace solvane::config {
+
+struct WindowConfig {
+    std::string_view label;
+    std::string_view title;
+    std::string_view entry_path;  // page loaded at start, served from the embedded table
+    int width;                    // inner size, logical pixels
+    int height;
+    int min_width;
+    int min_height;
+    bool resizable;
+    bool devtools;
+    bool zoom_hotkeys;
+    bool file_drop_to_host;  // dropped files go to the host (which ignores them), never to the page
+    bool javascript;
+    bool autofill;
+    bool persistent_profile;
+};
+
+inline constexpr WindowConfig kMainWindow{
+    .label = "main",
+    .title = "Solvane",
+    .entry_path = "/index.html",
+    .width = 1440,
+    .height = 940,
+    .min_width = 1180,
+    .min_height = 780,
+    .resizable = true,
+    .devtools = false,
+    .zoom_hotkeys = false,
+    .file_drop_to_host = true,
+    .javascript = true,
+    .autofill = true,
+    .persistent_profile = true,
+};
+
+// The page's origin: a custom scheme answered from the embedded table, never the network.
+inline constexpr std::string_view kAssetScheme = "app";
+inline constexpr std::string_view kAssetHost = "localhost";
+
+}  // namespace solvane::config

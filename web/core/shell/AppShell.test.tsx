@@ -1,0 +1,87 @@
+// @vitest-environment jsdom
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { AppShell } from './AppShell';
+
+declare global {
+  var IS_REACT_ACT_ENVIRONMENT: boolean;
+}
+globalThis.IS_REACT_ACT_ENVIRONMENT = true;
+
+let host: HTMLDivElement;
+let root: Root;
+const windowScroll = vi.fn();
+const areaScroll = vi.fn();
+
+function mountAt(hash: string) {
+  window.history.replaceState(null, '', `/index.html${hash}`);
+  act(() => root.render(<AppShell />));
+}
+
+const activeLabel = () => host.querySelector('.nav-list .active')?.getAttribute('aria-label');
+const content = () => host.querySelector('main.canvas-wrap');
+const railButton = (label: string) =>
+  host.querySelector<HTMLButtonElement>(`.nav-list button[aria-label="${label}"]`)!;
+
+beforeEach(() => {
+  vi.spyOn(window, 'scrollTo').mockImplementation(windowScroll);
+  HTMLElement.prototype.scrollTo = areaScroll;
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  vi.restoreAllMocks();
+  windowScroll.mockClear();
+  areaScroll.mockClear();
+  delete (HTMLElement.prototype as Partial<HTMLElement>).scrollTo;
+});
+
+describe('AppShell navigation', () => {
+  it('follows fragment changes made outside the shell, and stops listening when taken down', () => {
+    const added = vi.spyOn(window, 'addEventListener');
+    const removed = vi.spyOn(window, 'removeEventListener');
+    mountAt('#welcome');
+    act(() => {
+      window.history.replaceState(null, '', '#gestor');
+      window.dispatchEvent(new HashChangeEvent('hashchange'));
+    });
+    expect(activeLabel()).toBe('Gestor');
+
+    const listener = added.mock.calls.find(([type]) => type === 'hashchange')?.[1];
+    expect(listener).toBeTypeOf('function');
+    act(() => root.unmount());
+    root = createRoot(host);
+    expect(removed).toHaveBeenCalledWith('hashchange', listener);
+  });
+
+  it('resets the window and the content area scroll on every view change', () => {
+    mountAt('#welcome');
+    windowScroll.mockClear();
+    areaScroll.mockClear();
+
+    act(() => railButton('Lienzo').click());
+    expect(windowScroll).toHaveBeenCalledWith(0, 0);
+    expect(areaScroll).toHaveBeenCalledWith(0, 0);
+    expect(areaScroll.mock.contexts).toContain(content());
+
+    windowScroll.mockClear();
+    act(() => railButton('Lienzo').click());
+    expect(windowScroll).not.toHaveBeenCalled();
+  });
+
+  it('keeps the path and query when it rewrites the fragment', () => {
+    window.history.replaceState(null, '', '/index.html?x=1');
+    act(() => root.render(<AppShell />));
+    expect(window.location.pathname + window.location.search + window.location.hash).toBe(
+      '/index.html?x=1#welcome',
+    );
+    act(() => railButton('Field Core').click());
+    expect(window.location.hash).toBe('#field-core');
+    expect(window.location.search).toBe('?x=1');
+  });
+});

@@ -1,0 +1,35 @@
+import { navItems } from './navItems';
+import type { ViewKey } from './views';
+
+interface NavListProps {
+  view: ViewKey;
+  onNavigate: (key: ViewKey) => void;
+}
+
+export function NavList({ view, onNavigate }: NavListProps) {
+  return (
+    <nav className="nav-list">
+      {navItems.map(({ key, label, detail, icon: Icon }) => {
+        const current = key === view;
+        return (
+          <button
+            key={key}
+            type="button"
+            className={current ? 'nav-item active' : 'nav-item'}
+            aria-label={label}
+            aria-current={current ? 'page' : undefined}
+            onClick={() => onNavigate(key)}
+          >
+            <span className="nav-icon" aria-hidden="true">
+              <Icon size={17} />
+            </span>
+            <span className="nav-copy">
+              <strong>{label}</strong>
+              <small>{detail}</small>
+            </span>
+          </button>
+        );
+      })}
+    </nav>
+  );
+}

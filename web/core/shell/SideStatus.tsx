@@ -1,0 +1,25 @@
+import { StatusRow } from './StatusRow';
+import { sideStatusTone } from './statusTone';
+
+interface SideStatusProps {
+  pilotName: string;
+  paused: boolean;
+  fixedLines: readonly string[];
+}
+
+/** The rail's status block; the pilot, project, LLM and update rows join it as their services arrive. */
+export function SideStatus({ pilotName, paused, fixedLines }: SideStatusProps) {
+  return (
+    <section className="side-status" aria-label="Estado operativo">
+      <strong className="side-status-title">{`Piloto · ${pilotName}`}</strong>
+      {paused ? (
+        <StatusRow tone="red" text="Runtime pausado por owner" />
+      ) : (
+        <StatusRow tone="green" text="Runtime operativo" />
+      )}
+      {fixedLines.map((line, index) => (
+        <StatusRow key={line} tone={sideStatusTone(index)} text={line} />
+      ))}
+    </section>
+  );
+}

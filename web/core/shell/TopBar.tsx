@@ -1,0 +1,50 @@
+import { SlidersHorizontal, TriangleAlert } from 'lucide-react';
+import { BrandLockup } from './BrandLockup';
+import { StopButton } from './StopButton';
+import { ThemeSwitch } from './ThemeSwitch';
+import type { ShellTheme } from './theme';
+
+interface TopBarProps {
+  theme: ShellTheme;
+  onToggleTheme: () => void;
+  alertCount: number;
+  alertsOpen: boolean;
+  onOpenAlerts: () => void;
+  settingsOpen: boolean;
+  onOpenSettings: () => void;
+  paused: boolean;
+  onTogglePause: () => void;
+}
+
+export function TopBar(props: TopBarProps) {
+  return (
+    <header className="topbar">
+      <BrandLockup />
+      {/* The pilot tenant control takes this middle column once the tenant registry is wired in. */}
+      <div className="topbar-tenant-slot" />
+      <div className="topbar-actions">
+        <ThemeSwitch theme={props.theme} onToggle={props.onToggleTheme} />
+        <button
+          type="button"
+          className="round-control alert-trigger"
+          aria-label="Alertas"
+          aria-expanded={props.alertsOpen}
+          onClick={props.onOpenAlerts}
+        >
+          <TriangleAlert size={18} aria-hidden="true" />
+          <span>{props.alertCount}</span>
+        </button>
+        <button
+          type="button"
+          className="round-control"
+          aria-label="Ajustes"
+          aria-expanded={props.settingsOpen}
+          onClick={props.onOpenSettings}
+        >
+          <SlidersHorizontal size={18} aria-hidden="true" />
+        </button>
+        <StopButton paused={props.paused} onToggle={props.onTogglePause} />
+      </div>
+    </header>
+  );
+}

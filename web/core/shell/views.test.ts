@@ -1,0 +1,59 @@
+import { describe, expect, it } from 'vitest';
+import { navItems } from './navItems';
+import { viewFragments, viewFromLocation, viewKeys, type ViewKey } from './views';
+
+const at = (hash: string) => viewFromLocation({ hash });
+
+describe('viewFromLocation', () => {
+  describe.each(viewKeys.map((key) => [key, viewFragments[key]] as const))('view %s', (key, fragment) => {
+    it.each([
+      ['its fragment with "#"', `#${fragment}`],
+      ['its fragment without "#"', fragment],
+      ['its key with "#"', `#${key}`],
+      ['its key without "#"', key],
+    ])('opens from %s', (_how, hash) => {
+      expect(at(hash)).toBe(key);
+    });
+  });
+
+  it.each<[string, string, ViewKey]>([
+    ['Bitácora by fragment', '#bitacora', 'log'],
+    ['Bitácora by key', '#log', 'log'],
+    ['Escenarios by fragment', '#escenarios', 'evidence'],
+    ['Escenarios by key', '#evidence', 'evidence'],
+    ['Lienzo by fragment', '#lienzo', 'canvas'],
+    ['Lienzo by key', '#canvas', 'canvas'],
+    ['Workspace (key and fragment alike)', '#workspace', 'workspace'],
+  ])('maps %s', (_name, hash, expected) => {
+    expect(at(hash)).toBe(expected);
+  });
+
+  it.each([
+    ['no fragment', ''],
+    ['an empty fragment', '#'],
+    ['an unknown fragment', '#zzz'],
+    ['a fragment differing in case', '#Bitacora'],
+    ['a fragment with a second "#"', '##log'],
+    ['a fragment with surrounding blanks', '# gestor'],
+    ['a fragment with a trailing slash', '#gestor/'],
+    ['an inherited object property', '#constructor'],
+    ['a prototype name', '#__proto__'],
+  ])('falls back to Welcome on %s', (_name, hash) => {
+    expect(at(hash)).toBe('welcome');
+  });
+});
+
+describe('navigation table', () => {
+  it('lists every view once, in rail order', () => {
+    expect(navItems.map((item) => item.key)).toEqual([...viewKeys]);
+  });
+
+  it('gives every view a distinct fragment that is not another view’s key', () => {
+    const fragments = viewKeys.map((key) => viewFragments[key]);
+    expect(new Set(fragments).size).toBe(fragments.length);
+    for (const key of viewKeys) {
+      const owner = viewKeys.find((other) => viewFragments[other] === key);
+      expect(owner === undefined || owner === key).toBe(true);
+    }
+  });
+});

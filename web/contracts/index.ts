@@ -184,3 +184,37 @@ export { confidenceCeilingFor } from './confidence';
 export { buildIdempotencyKey } from './idempotency';
 export type { IdempotencyKeyParts } from './idempotency';
 export { rejectSecretKeys, SECRET_KEY_MESSAGE, SECRET_KEY_PATTERN } from './secretKeys';
+
+export { Area, Membership, Person, Position, Team, Tenant } from './organisation';
+export { Checkpoint, Goal, Kpi, Plan } from './planning';
+export { Assignment, ExecutionStep, WorkItem, WorkItemEvent, WorkItemExecutionSpec } from './workItems';
+export {
+  Evidence,
+  EvidenceAsset,
+  EvidenceRequirement,
+  Extraction,
+  SufficiencyCheck,
+  VoiceCapture,
+} from './evidence';
+export {
+  FieldEvent,
+  FieldFamily,
+  FieldRuleEvaluation,
+  GeofenceEvaluation,
+  RegistrationPoint,
+  Shift,
+  ShiftEvent,
+  WindowEvaluation,
+} from './fieldOps';
+export { OutboxEntry, OutboxReceipt } from './outbox';
+export { MerlinProjection, ProjectionScenario, RexReview, Scenario } from './reviews';
+export { AiReportDraft, AiReportDraftShape, ApprovalRequest, HumanRatification } from './reports';
+export { EvaluationSnapshot, EvaluationSnapshotShape } from './evaluation';
+export {
+  DossierReading,
+  RhCase,
+  RhCaseEvent,
+  RhCaseResolution,
+  RhDossier,
+  RhDossierWithoutReading,
+} from './rh';

@@ -218,3 +218,81 @@ export {
   RhDossier,
   RhDossierWithoutReading,
 } from './rh';
+
+// Conversation, governance, activation, events
+export {
+  AgentParticipant,
+  InteractionProfile,
+  InteractionSurfaces,
+  Message,
+  MOBILE_TURN_NEEDS_DEVICE,
+  Thread,
+  Turn,
+} from './conversation';
+export {
+  CellRun,
+  CostCaps,
+  CostCapStatus,
+  DegradedAttempt,
+  DerivedAction,
+  DispatchRunReport,
+  DispatchSanitizer,
+  DispatchTrace,
+  KillSwitchStatus,
+  LlmSlot,
+  ResolvedCoordinate,
+  RouterDecision,
+  TenantAiSettings,
+  TenantCostCaps,
+  TenantKillSwitches,
+} from './dispatch';
+export { CAPABILITY_CATALOGUE, CapabilityLane, capabilityRisk, findCapability } from './capabilities';
+export type { Capability } from './capabilities';
+export {
+  AgentAccessGrant,
+  AgentGrantEvent,
+  AgentGrantEventKind,
+  AUDIT_QUERY_MAX_LIMIT,
+  AuditEvent,
+  AuditQuery,
+  ImportMapping,
+  PolicyActor,
+  PolicyRequest,
+  SourceConnection,
+  SourceHealthChange,
+} from './governance';
+export {
+  AdminConsoleSnapshot,
+  AreaTreeNode,
+  BackupStatus,
+  Consent,
+  CONSENT_DOC_VERSION_REQUIRED,
+  DeviceEnrollment,
+  DeviceSession,
+  DISABLED_LOCALES,
+  HealthReportSource,
+  Invitation,
+  LegalDocument,
+  LlmSlotHealth,
+  LocaleDeclaration,
+  MeasuredOutboxHealth,
+  MembershipSummary,
+  OrgSummary,
+  OutboxHealth,
+  PersonLocalePreference,
+  RateLimitPolicy,
+  RolePermissions,
+  TenantHealthReport,
+  TenantLocaleSettings,
+  UnknownState,
+} from './administration';
+export {
+  ActivationPayload,
+  ActivationRecommendation,
+  ActivationSession,
+  ActivationStep,
+  ContextArtifact,
+  MemorySource,
+} from './activation';
+export { DOMAIN_EVENT_TYPES, DomainEvent } from './events';
+export type { DomainEventOf, DomainEventType } from './events';

@@ -16,6 +16,13 @@ Status PluginRegistry::add(PluginDescriptor plugin) {
     return success();
 }
 
+const PluginDescriptor* PluginRegistry::find(std::string_view name) const {
+    for (const auto& plugin : plugins_) {
+        if (plugin.name == name) return &plugin;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> PluginRegistry::page_scripts() const {
     std::vector<std::string> scripts;
     for (const auto& plugin : plugins_) {

@@ -1,16 +1,34 @@
-// The plugin services the host registers, in registration order.
+// The plugin services the host registers, in registration order, with their commands.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bridge/arguments.hpp"
+#include "bridge/host_services.hpp"
+#include "bridge/resources.hpp"
 #include "support/result.hpp"
 
 namespace solvane::bridge {
 
+// Settles a call exactly once: a JSON result, or the rejection text.
+using Reply = std::function<void(Result<nlohmann::json>)>;
+
+struct CommandContext {
+    HostServices& host;
+    ResourceTable& resources;
+};
+
+using CommandFn = std::function<void(const Arguments& args, CommandContext& context, Reply reply)>;
+
 struct PluginDescriptor {
     std::string name;                       // commands are "plugin:" + name + "|" + command
     std::vector<std::string> page_scripts;  // added to every page at document start
+    std::map<std::string, CommandFn, std::less<>> commands;
 };
 
 class PluginRegistry {
@@ -18,6 +36,7 @@ public:
     // Names must be non-empty, lower-case words and unique: they form command names.
     Status add(PluginDescriptor plugin);
     [[nodiscard]] const std::vector<PluginDescriptor>& plugins() const { return plugins_; }
+    [[nodiscard]] const PluginDescriptor* find(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> page_scripts() const;
 
 private:

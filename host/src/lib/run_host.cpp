@@ -2,9 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "bridge/plugin_registry.hpp"
+#include "bridge/bridge_script.hpp"
+#include "bridge/dispatcher.hpp"
 #include "lib/app_context.hpp"
 #include "lib/run.hpp"
+#include "lib/session_secret_commands.hpp"
 #include "platform/platform.hpp"
 #include "platform/stack_thread.hpp"
 #include "plugins/plugins.hpp"
@@ -20,20 +22,64 @@ int fail(const std::string& message) {
     return kFailureExit;
 }
 
-Status build_and_run(const AppContext& context, const bridge::PluginRegistry& plugins, const LaunchOptions& options) {
+// What start-up registers before the context exists: plugins and the own commands.
+struct Registrations {
+    bridge::PluginRegistry plugins;
+    bridge::CommandTable own_commands;
+};
+
+Status register_services(Registrations& registrations) {
+    // The framework's core modules come with the builder's defaults.
+    for (auto& core : plugins::core_plugins(config::kIdentity)) {
+        if (auto added = registrations.plugins.add(std::move(core)); !added) return added;
+    }
+    // The program's plugin services, in this order: opener, process, updater.
+    for (auto plugin : {plugins::opener_plugin(), plugins::process_plugin(), plugins::updater_plugin()}) {
+        if (auto added = registrations.plugins.add(std::move(plugin)); !added) return added;
+    }
+    registrations.own_commands = session_secret_commands();
+    return success();
+}
+
+Status build_and_run(const AppContext& context, const Registrations& registrations, const LaunchOptions& options) {
     auto platform = platform::create_platform();
     if (!platform) return failure(platform.error());
 
+    auto token = bridge::new_bridge_token();
+    if (!token) return failure(token.error());
+
     const auto& window = context.main_window;
+    const std::string origin = std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost);
+    bridge::Dispatcher dispatcher(*context.permissions, registrations.plugins, registrations.own_commands,
+                                  platform.value()->services());
+
+    std::vector<std::string> scripts{bridge::bridge_page_script(origin, token.value())};
+    for (auto& script : registrations.plugins.page_scripts()) scripts.push_back(std::move(script));
+
     platform::MainWindowSpec spec{
         .window = window,
         .app_name = std::string(context.identity.product_name),
         .app_version = std::string(context.identity.version),
         .app_identifier = std::string(context.identity.identifier),
         .scheme = std::string(config::kAssetScheme),
-        .start_url = std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost) +
-                     std::string(window.entry_path),
-        .page_scripts = plugins.page_scripts(),
+        .own_origin = origin,
+        .bridge_name = std::string(bridge::kMessageHandlerName),
+        .bridge =
+            [&dispatcher, expected = token.value(), label = std::string(window.label)](
+                std::string message, bool own_page, platform::BridgeResponder respond) {
+                auto call = bridge::decode_call(message, expected);
+                if (!call) {
+                    respond(bridge::encode_reply(Error{call.error()}));
+                    return;
+                }
+                const bridge::CallOrigin origin_of_call{label, own_page};
+                dispatcher.dispatch(origin_of_call, call.value(),
+                                    [respond = std::move(respond)](Result<nlohmann::json> outcome) {
+                                        respond(bridge::encode_reply(outcome));
+                                    });
+            },
+        .start_url = origin + std::string(window.entry_path),
+        .page_scripts = std::move(scripts),
         .automation = options.automation,
     };
     const assets::EmbeddedTable* table = context.assets;
@@ -48,24 +94,22 @@ Status build_and_run(const AppContext& context, const bridge::PluginRegistry& pl
 int run_host(const LaunchOptions& options) {
     const std::string product(config::kIdentity.product_name);
 
-    bridge::PluginRegistry plugins;
-    for (auto plugin : {plugins::opener_plugin(), plugins::process_plugin(), plugins::updater_plugin()}) {
-        if (auto added = plugins.add(std::move(plugin)); !added) {
-            return fail("error while running " + product + ": " + added.error());
-        }
+    Registrations registrations;
+    if (auto registered = register_services(registrations); !registered) {
+        return fail("error while running " + product + ": " + registered.error());
     }
 
     // The context is large to build; it gets its own thread with a generous stack.
     std::optional<Result<AppContext>> built;
-    auto thread = platform::run_on_thread_with_stack(kContextStackBytes,
-                                                     [&] { built.emplace(build_app_context(assets::embedded_front_end())); });
+    auto thread = platform::run_on_thread_with_stack(
+        kContextStackBytes, [&] { built.emplace(build_app_context(assets::embedded_front_end())); });
     if (!thread) return fail("unable to create thread with 8MiB stack");
     if (!built || !built->ok()) {
         return fail("the generated application context failed during creation: " +
                     (built ? built->error() : std::string("no context was returned")));
     }
 
-    auto ran = build_and_run(built->value(), plugins, options);
+    auto ran = build_and_run(built->value(), registrations, options);
     if (!ran) return fail("error while running " + product + ": " + ran.error());
     return 0;
 }

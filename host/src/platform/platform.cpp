@@ -12,6 +12,9 @@ Status Platform::open_main_window(const MainWindowSpec& spec, AssetServer serve)
         return failure("the window's initial size is below its minimum size");
     }
     if (spec.app_identifier.empty()) return failure("no application identifier for the web-view profile");
+    if (!spec.bridge || spec.bridge_name.empty() || spec.own_origin.empty()) {
+        return failure("the main window needs a bridge handler and its own origin");
+    }
     auto opened = do_open_main_window(spec, std::move(serve));
     if (opened) window_open_ = true;
     return opened;

@@ -16,7 +16,7 @@ TEST(PluginRegistry, KeepsRegistrationOrderAndRefusesBadOrDuplicateNames) {
     EXPECT_EQ(registry.plugins()[2].name, "updater");
 
     for (const char* bad : {"", "Opener", "a|b", "plugin:x", "opener"}) {
-        EXPECT_FALSE(registry.add({bad, {}}).ok()) << '"' << bad << '"';
+        EXPECT_FALSE(registry.add({bad, {}, {}}).ok()) << '"' << bad << '"';
     }
     EXPECT_EQ(registry.plugins().size(), 3U);
 }

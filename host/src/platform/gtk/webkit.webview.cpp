@@ -95,6 +95,7 @@ Result<WebKitWebView*> create_web_view(GtkPlatform& owner, WebKitWebContext** co
     *context_out = context;
 
     WebKitUserContentManager* content = webkit_user_content_manager_new();
+    attach_bridge(owner, content);
     for (const auto& source : spec.page_scripts) {
         WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);

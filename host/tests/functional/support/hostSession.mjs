@@ -73,14 +73,14 @@ export async function openHostSession() {
   let driverLog = '';
   driverProcess.stderr.on('data', (chunk) => (driverLog += chunk));
 
-  const cleanup = async () => {
+  const cleanup = async ({ keepHome = false } = {}) => {
     if (driverProcess.exitCode === null) {
       const exited = new Promise((resolve) => driverProcess.once('exit', resolve));
       driverProcess.kill('SIGTERM');
       await exited;
     }
     await screen.stop();
-    await rm(home, { recursive: true, force: true });
+    if (!keepHome) await rm(home, { recursive: true, force: true });
   };
 
   try {
@@ -98,19 +98,22 @@ export async function openHostSession() {
     await waitForPageTitle(client);
     return {
       client,
+      home,
       display: screen.display,
+      driverOutput: () => driverLog,
       async screenshot(name) {
         await mkdir(artifactsDir, { recursive: true });
         const data = await client.takeScreenshot();
         await writeFile(join(artifactsDir, `${name}.png`), Buffer.from(data, 'base64'));
       },
-      async close() {
+      // With keepHome the profile folder stays for inspection; the caller removes it.
+      async close({ keepHome = false } = {}) {
         try {
           await client.deleteSession();
         } catch {
           // Closing the last window ends the host, so the driver may report the window gone.
         } finally {
-          await cleanup();
+          await cleanup({ keepHome });
         }
       },
     };

@@ -1,0 +1,26 @@
+// One page-to-host call as it arrives over the transport.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "support/result.hpp"
+
+namespace solvane::bridge {
+
+struct BridgeCall {
+    std::string command;
+    nlohmann::json args;  // always an object
+    bool token_valid = false;  // the message carried this run's bridge token
+};
+
+// Parses {"token": string, "cmd": string, "args": object?}. The token is compared in
+// constant time; a wrong or missing token still decodes, flagged, so the caller can refuse it.
+Result<BridgeCall> decode_call(std::string_view message, std::string_view expected_token);
+
+// The reply envelope the page's bridge script turns into a resolved or rejected promise.
+std::string encode_reply(const Result<nlohmann::json>& outcome);
+
+}  // namespace solvane::bridge

@@ -1,0 +1,119 @@
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "bridge/bridge_script.hpp"
+#include "platform/gtk/gtk_platform.hpp"
+
+namespace solvane::platform::gtk {
+namespace {
+
+Status launch_default(const std::string& uri) {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error) == FALSE) {
+        std::string message = error != nullptr ? error->message : "no handler for the address";
+        if (error != nullptr) g_error_free(error);
+        return failure(message);
+    }
+    return success();
+}
+
+}  // namespace
+
+bool GtkPlatform::showing_own_page() const {
+    if (native_.view == nullptr) return false;
+    const gchar* uri = webkit_web_view_get_uri(native_.view);
+    if (uri == nullptr) return false;
+    const std::string prefix = spec_.own_origin + "/";
+    return std::string_view(uri).starts_with(prefix);
+}
+
+bridge::WindowState GtkPlatform::main_window_state() const {
+    bridge::WindowState state;
+    if (native_.window == nullptr) return state;
+    GtkWindow* window = GTK_WINDOW(native_.window);
+    const int scale = gtk_widget_get_scale_factor(native_.window);
+    state.scale_factor = scale;
+    const gchar* title = gtk_window_get_title(window);
+    state.title = title != nullptr ? title : "";
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(window, &width, &height);
+    state.inner_size = {width * scale, height * scale};
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(window, &x, &y);
+    state.outer_position = {x * scale, y * scale};
+    state.inner_position = state.outer_position;
+    state.outer_size = state.inner_size;
+    if (GdkWindow* gdk_window = gtk_widget_get_window(native_.window)) {
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gdk_window, &frame);
+        state.outer_size = {frame.width * scale, frame.height * scale};
+        state.outer_position = {frame.x * scale, frame.y * scale};
+        int origin_x = 0;
+        int origin_y = 0;
+        gdk_window_get_origin(gdk_window, &origin_x, &origin_y);
+        state.inner_position = {origin_x * scale, origin_y * scale};
+        const GdkWindowState flags = gdk_window_get_state(gdk_window);
+        state.maximized = (flags & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+        state.minimized = (flags & GDK_WINDOW_STATE_ICONIFIED) != 0;
+        state.fullscreen = (flags & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+        state.always_on_top = (flags & GDK_WINDOW_STATE_ABOVE) != 0;
+    }
+    state.focused = gtk_window_is_active(window) == TRUE;
+    state.visible = gtk_widget_get_visible(native_.window) == TRUE;
+    state.resizable = gtk_window_get_resizable(window) == TRUE;
+    state.decorated = gtk_window_get_decorated(window) == TRUE;
+    return state;
+}
+
+Status GtkPlatform::open_external(const std::string& url) { return launch_default(url); }
+
+Status GtkPlatform::reveal_in_folder(const std::string& path) {
+    gchar* folder = g_path_get_dirname(path.c_str());
+    GError* error = nullptr;
+    gchar* uri = g_filename_to_uri(folder, nullptr, &error);
+    g_free(folder);
+    if (uri == nullptr) {
+        std::string message = error != nullptr ? error->message : "the folder has no address";
+        if (error != nullptr) g_error_free(error);
+        return failure(message);
+    }
+    auto launched = launch_default(uri);
+    g_free(uri);
+    return launched;
+}
+
+Status GtkPlatform::restart_process() {
+    // Start the same executable afresh in place of this process.
+    char* const arguments[] = {const_cast<char*>("/proc/self/exe"), nullptr};
+    execv("/proc/self/exe", arguments);
+    return failure("the program could not be restarted");
+}
+
+void GtkPlatform::exit_process(int code) { std::exit(code); }
+
+std::optional<std::string> GtkPlatform::base_directory(const std::string& name) const {
+    auto under = [&](const gchar* base) {
+        gchar* joined = g_build_filename(base, spec_.app_identifier.c_str(), nullptr);
+        std::string path = joined;
+        g_free(joined);
+        return path;
+    };
+    if (name == "home") return std::string(g_get_home_dir());
+    if (name == "temp") return std::string(g_get_tmp_dir());
+    if (name == "appData") return under(g_get_user_data_dir());
+    if (name == "appCache") return under(g_get_user_cache_dir());
+    if (name == "appConfig") return under(g_get_user_config_dir());
+    return std::nullopt;
+}
+
+void GtkPlatform::deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) {
+    if (native_.view == nullptr) return;
+    const std::string script = bridge::channel_delivery_script(channel, json_message, end);
+    webkit_web_view_evaluate_javascript(native_.view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace solvane::platform::gtk

@@ -7,7 +7,7 @@
 #include "bridge/channel.hpp"
 #include "bridge/dispatcher.hpp"
 #include "config/app_identity.hpp"
-#include "fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "lib/session_secret_commands.hpp"
 #include "plugins/plugins.hpp"
 

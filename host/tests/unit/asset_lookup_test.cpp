@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "assets/asset_resolver.hpp"
@@ -51,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"/missing.js", "/index.html"}, LookupCase{"/a/b/c", "/index.html"},
         LookupCase{"//", "/index.html"}, LookupCase{"/%zz", "/index.html"},
         // Only one trailing slash is dropped.
-        LookupCase{"/assets/index-abc123.css//", "/index.html"}));
+        LookupCase{"/assets/index-abc123.css//", "/index.html"}),
+    [](const ::testing::TestParamInfo<LookupCase>& param_info) {
+        // Test names may hold only letters, digits and underscores.
+        std::string name = std::to_string(param_info.index) + "_";
+        for (const char* c = param_info.param.request; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+        }
+        return name;
+    });
 
 TEST(AssetServing, DecodesBodyAndNamesContentType) {
     struct Case {

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionCase{"", true, "plugin:process|restart", false},
         PermissionCase{"settings", true, "plugin:updater|check", false},
         PermissionCase{"main", false, "plugin:process|restart", false},
-        PermissionCase{"main", false, "plugin:updater|check", false}));
+        PermissionCase{"main", false, "plugin:updater|check", false}),
+    [](const ::testing::TestParamInfo<PermissionCase>& param_info) { return std::to_string(param_info.index); });
 
 }  // namespace

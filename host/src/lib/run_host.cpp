@@ -49,7 +49,9 @@ Status build_and_run(const AppContext& context, const Registrations& registratio
     if (!token) return failure(token.error());
 
     const auto& window = context.main_window;
-    const std::string origin = std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost);
+    const std::string origin = options.dev_server_origin.empty()
+                                   ? std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost)
+                                   : std::string(options.dev_server_origin);
     bridge::Dispatcher dispatcher(*context.permissions, registrations.plugins, registrations.own_commands,
                                   platform.value()->services());
 
@@ -78,7 +80,7 @@ Status build_and_run(const AppContext& context, const Registrations& registratio
                                         respond(bridge::encode_reply(outcome));
                                     });
             },
-        .start_url = origin + std::string(window.entry_path),
+        .start_url = origin + (options.dev_server_origin.empty() ? std::string(window.entry_path) : "/"),
         .page_scripts = std::move(scripts),
         .automation = options.automation,
     };

@@ -46,8 +46,9 @@ async function waitForDriver(port, driver) {
 }
 
 // A private profile folder per session, so persisted storage never leaks between tests.
-async function isolatedEnvironment(display) {
-  const home = await mkdtemp(join(tmpdir(), 'solvane-host-'));
+// `existingHome` reopens a profile a previous session kept, as a second run of the program would.
+async function isolatedEnvironment(display, existingHome) {
+  const home = existingHome ?? (await mkdtemp(join(tmpdir(), 'solvane-host-')));
   return {
     home,
     env: {
@@ -62,9 +63,9 @@ async function isolatedEnvironment(display) {
   };
 }
 
-export async function openHostSession() {
+export async function openHostSession({ home: existingHome } = {}) {
   const screen = await startVirtualDisplay();
-  const { home, env } = await isolatedEnvironment(screen.display);
+  const { home, env } = await isolatedEnvironment(screen.display, existingHome);
   const port = await freePort();
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     env,

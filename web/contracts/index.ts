@@ -296,3 +296,74 @@ export {
 } from './activation';
 export { DOMAIN_EVENT_TYPES, DomainEvent } from './events';
 export type { DomainEventOf, DomainEventType } from './events';
+
+// View content of the surfaces, built from the demo fixtures when the package loads
+export { toneForLabel } from './viewContent';
+export type { Tone } from './viewContent';
+export { formatFixtureTime } from './viewContent';
+export { demoPointCoordinates, demoPointWindows } from './viewContent';
+
+export { scenarioBoardContent } from './viewContent';
+export type { CanvasBlock, ScenarioBoardContent, ScenarioMemorySource, ScenarioOption } from './viewContent';
+
+export {
+  fieldFamilyBriefs,
+  fieldFamilyCards,
+  fieldFamilyCardsByKey,
+  sampleFieldEventsFor,
+} from './viewContent';
+export type { FieldFamilyBrief, FieldFamilyCard, SampleFieldEvent } from './viewContent';
+
+export { workItemCards } from './viewContent';
+export type { WorkItemCard } from './viewContent';
+
+export { alertCategoryBadges, demoAlerts, evaluationContent } from './viewContent';
+export type { DemoAlert, EvaluationCard, EvaluationContent, EvaluationDrift } from './viewContent';
+
+export { fieldEventFeed, logContent, rhCaseCards } from './viewContent';
+export type {
+  FieldEventFeedEntry,
+  LogContent,
+  LogReport,
+  RhCaseCard,
+  ScoreCard,
+  TimelineEntry,
+} from './viewContent';
+
+export { managerContent } from './viewContent';
+export type { ManagerContent, SecretSlotInfo } from './viewContent';
+
+export {
+  workspaceGeneralContent,
+  workspaceGoalsContent,
+  workspaceHistoryContent,
+  workspaceSupervisionContent,
+  workspaceTabs,
+  workspaceTodayContent,
+  workspaceTomorrowContent,
+} from './viewContent';
+export type {
+  EvidenceCard,
+  IntroCard,
+  ProgressRow,
+  RelatedWorkRow,
+  SupervisionPerson,
+  WorkRow,
+  WorkspaceGeneralContent,
+  WorkspaceGoalsContent,
+  WorkspaceHistoryContent,
+  WorkspaceMetric,
+  WorkspaceSupervisionContent,
+  WorkspaceTab,
+  WorkspaceTabKey,
+  WorkspaceTodayContent,
+  WorkspaceTomorrowContent,
+} from './viewContent';
+export { workCardDetailContent, workspaceFormFields } from './viewContent';
+export type { WorkCardDetailContent, WorkCardInfoBox, WorkspaceFormFields } from './viewContent';
+
+export { FIXTURE_KEY_PREFIX, fixtureSnapshot } from './viewContent';
+export type { FieldPointSummary, FixtureSnapshot, ManagerGrantView, ScenarioSource } from './viewContent';
+
+export { searchCorpus } from './viewContent';
+export type { SearchCorpusEntry, SearchEntryType } from './viewContent';

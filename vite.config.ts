@@ -10,12 +10,8 @@ export default defineConfig({
   base: '/',
   envDir: fromRoot('.'),
   plugins: [react()],
-  resolve: {
-    alias: {
-      '@solvane/contracts': fromRoot('./web/contracts/index.ts'),
-      '@contracts-fixtures': fromRoot('./web/contracts/fixtures/index.ts'),
-    },
-  },
+  // The import aliases are declared once, in tsconfig.json's "paths"; Vite and Vitest read them there.
+  resolve: { tsconfigPaths: true },
   server: { host: '127.0.0.1', port: 5173, strictPort: true },
   build: {
     outDir: fromRoot('./dist'),

@@ -1,19 +1,16 @@
-import { fileURLToPath, URL } from 'node:url';
-import { defineConfig } from 'vitest/config';
+import { defineConfig, mergeConfig } from 'vitest/config';
+import viteConfig from './vite.config';
 
-const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
-
-export default defineConfig({
-  resolve: {
-    alias: {
-      '@solvane/contracts': fromRoot('./web/contracts/index.ts'),
-      '@contracts-fixtures': fromRoot('./web/contracts/fixtures/index.ts'),
+// The unit tests resolve modules exactly as the build does (same aliases), so they extend its config.
+export default mergeConfig(
+  viteConfig,
+  defineConfig({
+    test: {
+      root: '.',
+      include: ['web/**/*.test.{ts,tsx}'],
+      exclude: ['web/e2e/**', 'node_modules/**'],
+      environment: 'node',
+      benchmark: { include: ['bench/**/*.bench.ts'] },
     },
-  },
-  test: {
-    include: ['web/**/*.test.{ts,tsx}'],
-    exclude: ['web/e2e/**', 'node_modules/**'],
-    environment: 'node',
-    benchmark: { include: ['bench/**/*.bench.ts'] },
-  },
-});
+  }),
+);

@@ -7,7 +7,7 @@ import {
   ContextArtifact,
   MemorySource,
 } from './activation';
-import { issuePaths, issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuePaths, issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 const SECRET_MESSAGE = 'activation_payload_must_not_contain_secret_keys';
 

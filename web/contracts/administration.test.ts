@@ -13,7 +13,7 @@ import {
   RateLimitPolicy,
   TenantHealthReport,
 } from './administration';
-import { issuePaths, issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 describe('TenantHealthReport', () => {
   const unknown = { state: 'unknown' };

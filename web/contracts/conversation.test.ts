@@ -7,7 +7,14 @@ import {
   Thread,
   Turn,
 } from './conversation';
-import { issuePaths, issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import {
+  issuePaths,
+  issuesOf,
+  SAMPLE_HEALTH,
+  SAMPLE_IDS,
+  SAMPLE_TIME,
+  without,
+} from '../testing/contractsTestkit';
 
 const device = {
   tenant_id: SAMPLE_IDS.tenant,

@@ -10,7 +10,14 @@ import {
   RouterDecision,
   TenantAiSettings,
 } from './dispatch';
-import { issuePaths, issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import {
+  issuePaths,
+  issuesOf,
+  SAMPLE_HEALTH,
+  SAMPLE_IDS,
+  SAMPLE_TIME,
+  without,
+} from '../testing/contractsTestkit';
 
 const caps = { max_cascade: 'C3', max_turn_units: 10, max_day_units: 200 };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { EvaluationSnapshot, EvaluationSnapshotShape } from './evaluation';
-import { issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 const RULE = 'un snapshot de evaluación exige al menos un sujeto: person_id o team_id';
 

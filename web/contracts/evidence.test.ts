@@ -7,7 +7,7 @@ import {
   SufficiencyCheck,
   VoiceCapture,
 } from './evidence';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 const owned = { tenant_id: SAMPLE_IDS.tenant, created_at: SAMPLE_TIME };
 

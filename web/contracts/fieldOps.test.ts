@@ -8,7 +8,7 @@ import {
   ShiftEvent,
 } from './fieldOps';
 import { WorkItemEvent } from './workItems';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 const owned = { tenant_id: SAMPLE_IDS.tenant, created_at: SAMPLE_TIME };
 const window = { dow: 1, start: '07:00', end: '19:00' };

@@ -10,7 +10,7 @@ import {
   SourceConnection,
   SourceHealthChange,
 } from './governance';
-import { issuePaths, issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 describe('CAPABILITY_CATALOGUE', () => {
   it('holds 43 actions with unique names, first and last in catalogue order', () => {

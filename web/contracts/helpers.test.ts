@@ -3,7 +3,7 @@ import { z } from 'zod';
 import { confidenceCeilingFor } from './confidence';
 import { SourceHealthState } from './enums';
 import { buildIdempotencyKey } from './idempotency';
-import { SAMPLE_IDS } from './testkit';
+import { SAMPLE_IDS } from '../testing/contractsTestkit';
 
 describe('confidenceCeilingFor', () => {
   it.each([

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { PersonId, SecretSlotRef, TenantId, WorkItemId } from './identifiers';
-import { issuesOf } from './testkit';
+import { issuesOf } from '../testing/contractsTestkit';
 
 describe.each([
   ['TenantId', TenantId],

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { Area, Membership, Person, Position, Team, Tenant } from './organisation';
 import { Checkpoint, Goal, Kpi, Plan } from './planning';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 const owned = { tenant_id: SAMPLE_IDS.tenant, created_at: SAMPLE_TIME };
 

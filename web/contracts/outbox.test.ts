@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { OutboxEntry, OutboxReceipt } from './outbox';
-import { issuePaths, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 const key = `${SAMPLE_IDS.tenant}:evidence:ob-0001`;
 

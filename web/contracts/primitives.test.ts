@@ -13,7 +13,7 @@ import {
   Url,
   Uuid,
 } from './primitives';
-import { issuesOf } from './testkit';
+import { issuesOf } from '../testing/contractsTestkit';
 
 const accepts = (schema: { safeParse(value: unknown): { success: boolean } }, value: unknown) =>
   schema.safeParse(value).success;

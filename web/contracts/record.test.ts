@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { z } from 'zod';
 import { Integer, JsonValue, NonEmptyText, Text, Timestamp, Uuid } from './primitives';
 import { describeIssues, optional, pathSegments, record, strictRecord, withRules } from './record';
-import { issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 // A small record exercising every convention: required, optional, defaulted, any-JSON and nested
 // fields, and two rules with fixed paths and messages.

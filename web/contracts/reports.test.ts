@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { AiReportDraft, AiReportDraftShape, ApprovalRequest, HumanRatification } from './reports';
-import { issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuesOf, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 const RULE_1 = 'un reporte RH sin evidencia citada es inválido (evidence_refs >= 1)';
 const RULE_2 = 'la revisión humana NO es desactivable cuando el sujeto es persona o caso';

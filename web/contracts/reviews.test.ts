@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { MerlinProjection, ProjectionScenario, RexReview, Scenario } from './reviews';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 const owned = { tenant_id: SAMPLE_IDS.tenant, created_at: SAMPLE_TIME, source_health: SAMPLE_HEALTH };
 const scenario = { kind: 'base', narrative: 'El día cierra bajo plan.', confidence: 'medium' };

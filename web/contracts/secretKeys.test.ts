@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { JsonMap } from './primitives';
 import { withRules, type RuleIssue } from './record';
 import { rejectSecretKeys, SECRET_KEY_MESSAGE, SECRET_KEY_PATTERN } from './secretKeys';
-import { issuesOf } from './testkit';
+import { issuesOf } from '../testing/contractsTestkit';
 
 function walk(value: unknown, path: (string | number)[] = []): RuleIssue[] {
   const issues: RuleIssue[] = [];

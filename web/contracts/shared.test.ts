@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { DeviceContext, GeoPoint, Scope, SourceHealth, TimeWindow } from './shared';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME } from '../testing/contractsTestkit';
 
 describe('SourceHealth', () => {
   it('turns absent optional fields into null and drops unlisted ones', () => {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { Assignment, ExecutionStep, WorkItem, WorkItemEvent, WorkItemExecutionSpec } from './workItems';
-import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from './testkit';
+import { issuePaths, SAMPLE_HEALTH, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 const owned = { tenant_id: SAMPLE_IDS.tenant, created_at: SAMPLE_TIME };
 

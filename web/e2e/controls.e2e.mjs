@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { after, afterEach, before, describe, it } from 'node:test';
 import { launchBrowser } from './support/browser.mjs';
 import { eventually } from './support/eventually.mjs';
-import { ShellPage } from './support/shellPage.mjs';
+import { ShellPage } from './pages/shellPage.mjs';
 
 let browser;
 let shell;

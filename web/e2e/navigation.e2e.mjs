@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, it } from 'node:test';
 import { launchBrowser } from './support/browser.mjs';
 import { eventually } from './support/eventually.mjs';
-import { ShellPage } from './support/shellPage.mjs';
+import { ShellPage } from './pages/shellPage.mjs';
 
 let browser;
 let shell;

@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { after, afterEach, before, describe, it } from 'node:test';
 import { launchBrowser } from './support/browser.mjs';
 import { eventually } from './support/eventually.mjs';
-import { ShellPage } from './support/shellPage.mjs';
+import { ShellPage } from './pages/shellPage.mjs';
 import { alwaysDarkSelectors, injectIntoContent } from './support/styleSampler.mjs';
 
 const artifactDir = fileURLToPath(new URL('../../artifacts/styles/', import.meta.url));

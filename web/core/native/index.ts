@@ -14,5 +14,5 @@ export {
   type SessionSecretPort,
 } from './sessionSecrets';
 export { readSessionValue, writeSessionValue } from './sessionValues';
-export { readStoredRecord, writeStoredRecord } from './storedRecords';
+export { readStoredRecord, writeStoredRecord, type StoredRecordSchema } from './storedRecords';
 export type { Channel, ChannelReference } from './invoke';

@@ -1,6 +1,7 @@
 // Runs without a page window at all (Node), as during server-side tooling: every facade operation
 // must be a quiet no-op.
 import { describe, expect, it } from 'vitest';
+import { z } from 'zod';
 import {
   hydrateSessionSecret,
   invokeNative,
@@ -23,7 +24,9 @@ describe('without a page window', () => {
 
     expect(readSessionValue('solvane:authToken')).toBeNull();
     expect(() => writeSessionValue('solvane:authToken', 'tok')).not.toThrow();
-    expect(readStoredRecord('solvane:releaseAccess', defaults)).toBe(defaults);
+    expect(readStoredRecord('solvane:releaseAccess', defaults, z.object({ hasToken: z.boolean() }))).toBe(
+      defaults,
+    );
     expect(() => writeStoredRecord('solvane:releaseAccess', { hasToken: true })).not.toThrow();
 
     await expect(invokeNative('solvane_get_session_secret', { key: 'authToken' })).resolves.toBeNull();

@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installFakeBridge, installRefusingBridge, removeBridge } from './fakeBridge';
+import { installFakeBridge, installRefusingBridge, removeBridge } from '../../testing/fakeBridge';
 import {
   hydrateSessionSecret,
   persistCredential,
@@ -10,7 +10,7 @@ import {
   type SessionSecretName,
   type SessionSecretPort,
 } from './sessionSecrets';
-import { breakStorageMethods } from './storageFaults';
+import { breakStorageMethods } from '../../testing/storageFaults';
 
 /** A port whose every operation does what the test says; calls are recorded. */
 function fakePort(get: SessionSecretPort['get'] = async () => null): SessionSecretPort & {
@@ -36,22 +36,6 @@ afterEach(() => {
   removeBridge();
   vi.restoreAllMocks();
   sessionStorage.clear();
-});
-
-describe('sessionSecretKeys', () => {
-  it('lists the eight names the host accepts and cannot be changed', () => {
-    expect(sessionSecretKeys).toEqual([
-      'tenantId',
-      'authEmail',
-      'authToken',
-      'backendUrl',
-      'supabaseUrl',
-      'supabaseAnonKey',
-      'llmApiKey',
-      'githubReleaseToken',
-    ]);
-    expect(Object.isFrozen(sessionSecretKeys)).toBe(true);
-  });
 });
 
 describe('sessionSecretPort over the host', () => {

@@ -1,13 +1,11 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { breakStorageMethods, denyStorageAccess } from './storageFaults';
+import { z } from 'zod';
+import { breakStorageMethods, denyStorageAccess } from '../../testing/storageFaults';
 import { readStoredRecord, writeStoredRecord } from './storedRecords';
 
-interface Runtime {
-  provider: string;
-  model: string;
-  hasApiKey: boolean;
-}
+const runtimeSchema = z.object({ provider: z.string(), model: z.string(), hasApiKey: z.boolean() });
+type Runtime = z.infer<typeof runtimeSchema>;
 
 const key = 'solvane:llmRuntime';
 const defaults: Runtime = Object.freeze({ provider: 'openai', model: 'gpt-4o-mini', hasApiKey: false });
@@ -31,10 +29,10 @@ describe('readStoredRecord', () => {
     ['the stored record is empty', '{}'],
   ])('returns the defaults when %s', (_what, stored) => {
     if (stored !== null) localStorage.setItem(key, stored);
-    expect(readStoredRecord(key, defaults)).toEqual(defaults);
+    expect(readStoredRecord(key, defaults, runtimeSchema)).toEqual(defaults);
   });
 
-  it.each<[string, string, Runtime & Record<string, unknown>]>([
+  it.each<[string, string, Runtime]>([
     [
       'one stored field replaces only that field',
       '{"hasApiKey": true}',
@@ -46,29 +44,42 @@ describe('readStoredRecord', () => {
       { provider: 'groq', model: 'llama-3.1-8b-instant', hasApiKey: true },
     ],
     [
-      'a stored field the defaults lack is kept',
+      'a stored field the schema does not know is dropped',
       '{"model": "m", "baseUrl": "http://127.0.0.1:11434/v1"}',
-      { provider: 'openai', model: 'm', hasApiKey: false, baseUrl: 'http://127.0.0.1:11434/v1' },
+      { provider: 'openai', model: 'm', hasApiKey: false },
     ],
-  ])('merges shallowly: %s', (_what, stored, expected) => {
+    [
+      'a malformed field keeps its default while the valid ones are read',
+      '{"provider": "groq", "hasApiKey": "yes", "model": 7}',
+      { provider: 'groq', model: 'gpt-4o-mini', hasApiKey: false },
+    ],
+    [
+      'a field stored as null keeps its default',
+      '{"provider": null, "hasApiKey": true}',
+      { provider: 'openai', model: 'gpt-4o-mini', hasApiKey: true },
+    ],
+  ])('reads field by field: %s', (_what, stored, expected) => {
     localStorage.setItem(key, stored);
-    expect(readStoredRecord(key, defaults)).toEqual(expected);
+    expect(readStoredRecord(key, defaults, runtimeSchema)).toEqual(expected);
   });
 
   it('replaces a nested default as a whole instead of merging into it', () => {
+    const limits = z.object({ limits: z.object({ tokens: z.number(), turns: z.number().optional() }) });
     localStorage.setItem(key, '{"limits": {"tokens": 10}}');
-    expect(readStoredRecord(key, { limits: { tokens: 1, turns: 2 } })).toEqual({ limits: { tokens: 10 } });
+    expect(readStoredRecord(key, { limits: { tokens: 1, turns: 2 } }, limits)).toEqual({
+      limits: { tokens: 10 },
+    });
   });
 
   it('leaves the defaults object untouched', () => {
     localStorage.setItem(key, '{"hasApiKey": true}');
-    readStoredRecord(key, defaults);
+    readStoredRecord(key, defaults, runtimeSchema);
     expect(defaults.hasApiKey).toBe(false);
   });
 
   it('reads local storage, not session storage', () => {
     sessionStorage.setItem(key, '{"hasApiKey": true}');
-    expect(readStoredRecord(key, defaults)).toEqual(defaults);
+    expect(readStoredRecord(key, defaults, runtimeSchema)).toEqual(defaults);
   });
 
   it.each<[string, () => void]>([
@@ -77,7 +88,7 @@ describe('readStoredRecord', () => {
   ])('returns the defaults when %s', (_what, breakIt) => {
     localStorage.setItem(key, '{"hasApiKey": true}');
     breakIt();
-    expect(readStoredRecord(key, defaults)).toBe(defaults);
+    expect(readStoredRecord(key, defaults, runtimeSchema)).toBe(defaults);
   });
 });
 
@@ -85,7 +96,7 @@ describe('writeStoredRecord', () => {
   it('stores the record as JSON that reads back over the defaults', () => {
     writeStoredRecord(key, { provider: 'mistral', hasApiKey: true });
     expect(JSON.parse(localStorage.getItem(key)!)).toEqual({ provider: 'mistral', hasApiKey: true });
-    expect(readStoredRecord(key, defaults)).toEqual({
+    expect(readStoredRecord(key, defaults, runtimeSchema)).toEqual({
       provider: 'mistral',
       model: 'gpt-4o-mini',
       hasApiKey: true,

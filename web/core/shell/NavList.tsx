@@ -1,15 +1,16 @@
-import { navItems } from './navItems';
-import type { ViewKey } from './views';
+import type { SurfaceEntry } from './surfaceEntry';
+import type { ViewKey } from './viewKeys';
 
 interface NavListProps {
+  entries: readonly SurfaceEntry[];
   view: ViewKey;
   onNavigate: (key: ViewKey) => void;
 }
 
-export function NavList({ view, onNavigate }: NavListProps) {
+export function NavList({ entries, view, onNavigate }: NavListProps) {
   return (
     <nav className="nav-list">
-      {navItems.map(({ key, label, detail, icon: Icon }) => {
+      {entries.map(({ key, label, detail, icon: Icon }) => {
         const current = key === view;
         return (
           <button

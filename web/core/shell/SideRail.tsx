@@ -1,8 +1,10 @@
 import { NavList } from './NavList';
 import { SideStatus } from './SideStatus';
-import type { ViewKey } from './views';
+import type { SurfaceEntry } from './surfaceEntry';
+import type { ViewKey } from './viewKeys';
 
 interface SideRailProps {
+  entries: readonly SurfaceEntry[];
   view: ViewKey;
   onNavigate: (key: ViewKey) => void;
   pilotName: string;
@@ -10,11 +12,11 @@ interface SideRailProps {
   sideStatusLines: readonly string[];
 }
 
-export function SideRail({ view, onNavigate, pilotName, paused, sideStatusLines }: SideRailProps) {
+export function SideRail({ entries, view, onNavigate, pilotName, paused, sideStatusLines }: SideRailProps) {
   return (
     <aside className="sidebar" aria-label="Navegacion Solvane">
       <p className="rail-title">Solvane Workspace</p>
-      <NavList view={view} onNavigate={onNavigate} />
+      <NavList entries={entries} view={view} onNavigate={onNavigate} />
       <SideStatus pilotName={pilotName} paused={paused} fixedLines={sideStatusLines} />
     </aside>
   );

@@ -1,5 +1,5 @@
-import { StatusRow } from './StatusRow';
-import { sideStatusTone } from './statusTone';
+import { StatusRow } from '../ui/StatusRow';
+import { sideStatusTone } from '../ui/statusTone';
 
 interface SideStatusProps {
   pilotName: string;

@@ -1,7 +1,7 @@
 // A sampler of the console's styled components, written with the class names and element structure
 // the surfaces use. The style tests inject it into the content area to read computed styles and to
 // draw screenshots while the surfaces themselves are still being built.
-/* global document */
+/* global document, window */
 
 const toneRow = ['green', 'amber', 'red', 'cyan']
   .map((tone) => `<span class="state-pill ${tone}">${tone}</span>`)
@@ -248,12 +248,46 @@ export const alwaysDarkSelectors = [
   '.dark-alerts',
 ];
 
+/** Each surface's fragment and the name its built stylesheet starts with. */
+const surfaces = [
+  ['welcome', 'WelcomeSurface'],
+  ['chat-principal', 'CommandCenterSurface'],
+  ['escenarios', 'EscenariosSurface'],
+  ['field-core', 'FieldCoreSurface'],
+  ['workspace', 'WorkspaceSurface'],
+  ['lienzo', 'LienzoSurface'],
+  ['bitacora', 'BitacoraSurface'],
+  ['gestor', 'GestorSurface'],
+  ['evaluacion', 'EvaluacionSurface'],
+];
+
+/**
+ * Shows every surface once and waits for its stylesheet, then returns to the view the page was on:
+ * the sampler draws classes of every surface at once, and each stylesheet arrives with its surface.
+ */
+async function loadEverySurfaceStyle(page) {
+  const start = await page.evaluate(() => window.location.hash);
+  for (const [fragment, styleName] of surfaces) {
+    await page.evaluate((hash) => {
+      window.location.hash = hash;
+    }, fragment);
+    await page.waitForFunction(
+      (name) => document.querySelector(`link[rel="stylesheet"][href*="/${name}-"]`) !== null,
+      styleName,
+    );
+  }
+  await page.evaluate((hash) => {
+    window.location.hash = hash;
+  }, start);
+}
+
 /**
  * Show `markup` in the content area: the current surface's own nodes are hidden (not removed, so the
  * shell can keep rendering them) and the markup is appended after them.
  */
-export function injectIntoContent(page, markup = samplerMarkup) {
-  return page.evaluate((html) => {
+export async function injectIntoContent(page, markup = samplerMarkup) {
+  await loadEverySurfaceStyle(page);
+  await page.evaluate((html) => {
     const content = document.querySelector('main.canvas-wrap');
     if (!content) throw new Error('content area not found');
     for (const child of content.children) child.style.display = 'none';

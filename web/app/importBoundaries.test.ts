@@ -1,0 +1,52 @@
+import { ESLint } from 'eslint';
+import { describe, expect, it } from 'vitest';
+
+// The layer rules live in the lint configuration; these cases hold that it really refuses what it
+// must and lets the allowed imports through, so a config change cannot silently open a boundary.
+const eslint = new ESLint({ cwd: process.cwd() });
+
+async function boundaryErrors(file: string, code: string): Promise<string[]> {
+  const [result] = await eslint.lintText(code, { filePath: file });
+  return (result?.messages ?? [])
+    .filter((message) => message.ruleId === 'import-x/no-restricted-paths')
+    .map((message) => message.message);
+}
+
+describe('import boundaries', () => {
+  it.each([
+    ['a surface importing another surface', 'web/surfaces/gestor/probe.ts', "import '../lienzo/entry';"],
+    ['a surface importing the app', 'web/surfaces/gestor/probe.ts', "import '../../app/surfaceRegistry';"],
+    [
+      'a service importing a surface',
+      'web/services/backend/probe.ts',
+      "import '../../surfaces/welcome/entry';",
+    ],
+    ['core importing the app', 'web/core/shell/probe.ts', "import '../../app/navigation';"],
+    ['the contracts importing core', 'web/contracts/probe.ts', "import '../core/shell/viewKeys';"],
+    [
+      'production code importing a test double',
+      'web/core/native/probe.ts',
+      "import '../../testing/fakeBridge';",
+    ],
+    [
+      'a surface test importing another surface',
+      'web/surfaces/gestor/probe.test.ts',
+      "import '../lienzo/entry';",
+    ],
+  ])('refuses %s', async (_case, file, code) => {
+    expect(await boundaryErrors(file, code)).toHaveLength(1);
+  });
+
+  it.each([
+    ['a surface importing its own files', 'web/surfaces/gestor/probe.ts', "import './entry';"],
+    [
+      'a surface importing core and contracts',
+      'web/surfaces/gestor/probe.ts',
+      "import '../../core/ui/ModuleBar';\nimport '@solvane/contracts';",
+    ],
+    ['the app importing a surface', 'web/app/probe.ts', "import '../surfaces/welcome/entry';"],
+    ['a test importing a test double', 'web/core/native/probe.test.ts', "import '../../testing/fakeBridge';"],
+  ])('allows %s', async (_case, file, code) => {
+    expect(await boundaryErrors(file, code)).toEqual([]);
+  });
+}, 60_000);

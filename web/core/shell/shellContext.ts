@@ -1,0 +1,24 @@
+import { createContext, useContext } from 'react';
+import type { ShellTheme } from './theme';
+import type { ViewKey } from './viewKeys';
+
+/**
+ * What the shell shares with the surface it shows. The shell owns every piece of state that must
+ * outlive a surface; a surface reads it here instead of through props, so the registry can load any
+ * surface the same way.
+ */
+export interface ShellState {
+  view: ViewKey;
+  navigate: (key: ViewKey) => void;
+  theme: ShellTheme;
+  paused: boolean;
+}
+
+export const ShellContext = createContext<ShellState | null>(null);
+
+/** The shell's shared state; only components rendered inside the shell may call it. */
+export function useShell(): ShellState {
+  const state = useContext(ShellContext);
+  if (!state) throw new Error('useShell must be called inside the shell');
+  return state;
+}

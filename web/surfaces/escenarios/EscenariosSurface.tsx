@@ -1,0 +1,6 @@
+import './escenarios.css';
+
+/** Placeholder until the surface is built: the content area stays empty, its stylesheet is ready. */
+export function EscenariosSurface() {
+  return null;
+}

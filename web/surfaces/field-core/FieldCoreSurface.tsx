@@ -1,0 +1,6 @@
+import './field-core.css';
+
+/** Placeholder until the surface is built: the content area stays empty, its stylesheet is ready. */
+export function FieldCoreSurface() {
+  return null;
+}

@@ -1,0 +1,6 @@
+import './gestor.css';
+
+/** Placeholder until the surface is built: the content area stays empty, its stylesheet is ready. */
+export function GestorSurface() {
+  return null;
+}

@@ -64,7 +64,12 @@ Result<Timestamp> parse_rfc3339(std::string_view text) {
 
     const auto days = std::chrono::sys_days(date).time_since_epoch().count();
     const std::int64_t local = static_cast<std::int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
-    return Timestamp{local - static_cast<std::int64_t>(offset_minutes) * 60, nanoseconds};
+    const std::int64_t utc = local - static_cast<std::int64_t>(offset_minutes) * 60;
+    // The instant must also be writable in UTC with a four-digit year.
+    constexpr std::int64_t kFirst = -62167219200;  // 0000-01-01T00:00:00Z
+    constexpr std::int64_t kLast = 253402300799;   // 9999-12-31T23:59:59Z
+    if (utc < kFirst || utc > kLast) return refuse();
+    return Timestamp{utc, nanoseconds};
 }
 
 std::string format_rfc3339_utc(const Timestamp& time) {

@@ -27,7 +27,9 @@ void off_ui_thread(std::function<T()> work, std::function<void(T)> settle) {
     settle(work());
 }
 
-void on_ui_thread(const std::function<void()>& task) { task(); }
+void on_ui_thread(const std::function<void()>& task) {
+    task();
+}
 // ---------------------------------------------------------------------------------------
 
 // Shared by the plugin's commands; touched only on the UI thread.
@@ -74,7 +76,10 @@ updater::DownloadProgress channel_progress(const std::shared_ptr<bridge::Channel
                     channel->send({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
                 });
             },
-        .finished = [channel] { on_ui_thread([channel] { channel->send({{"event", "Finished"}}); }); },
+        .finished =
+            [channel] {
+                on_ui_thread([channel] { channel->send({{"event", "Finished"}}); });
+            },
     };
 }
 
@@ -112,6 +117,7 @@ void check(const std::shared_ptr<UpdaterState>& state, const bridge::Arguments& 
             if (!outcome) return reply(Error{outcome.error()});
             if (!outcome.value()) return reply(json(nullptr));
             auto update = std::make_shared<PendingUpdate>(std::move(*outcome.value()));
+            std::erase_if(state->updates, [](const auto& entry) { return entry.second.expired(); });
             const auto rid = resources.add(update);
             state->updates[rid] = update;
             reply(updater::update_metadata(*update, rid));
@@ -156,25 +162,25 @@ bridge::PluginDescriptor updater_plugin(UpdaterEnvironment environment) {
                                              bridge::Reply reply) { check(state, args, context, std::move(reply)); });
 
     // Keeps the verified installer with the pending update for a later "install".
-    plugin.commands.emplace("download", [state](const bridge::Arguments& args, bridge::CommandContext& context,
-                                                bridge::Reply reply) {
-        download_then(state, args, context, reply,
-                      [reply](const std::shared_ptr<PendingUpdate>& update, updater::Installer installer) {
-                          update->downloaded = std::move(installer);
-                          reply(json(nullptr));
-                      });
-    });
+    plugin.commands.emplace(
+        "download", [state](const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
+            download_then(state, args, context, reply,
+                          [reply](const std::shared_ptr<PendingUpdate>& update, updater::Installer installer) {
+                              update->downloaded = std::move(installer);
+                              reply(json(nullptr));
+                          });
+        });
 
-    plugin.commands.emplace("install", [state](const bridge::Arguments& args, bridge::CommandContext& context,
-                                               bridge::Reply reply) {
-        auto rid = args.required_id("rid");
-        if (!rid) return reply(Error{rid.error()});
-        auto update = find_update(*state, context.resources, rid.value());
-        if (!update) return reply(Error{update.error()});
-        if (!update.value()->downloaded) return reply(failure("the update has not been downloaded yet"));
-        auto installed = install(*state, context, *update.value()->downloaded);
-        reply(installed ? Result<json>(json(nullptr)) : Error{installed.error()});
-    });
+    plugin.commands.emplace(
+        "install", [state](const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
+            auto rid = args.required_id("rid");
+            if (!rid) return reply(Error{rid.error()});
+            auto update = find_update(*state, context.resources, rid.value());
+            if (!update) return reply(Error{update.error()});
+            if (!update.value()->downloaded) return reply(failure("the update has not been downloaded yet"));
+            auto installed = install(*state, context, *update.value()->downloaded);
+            reply(installed ? Result<json>(json(nullptr)) : Error{installed.error()});
+        });
 
     plugin.commands.emplace("download_and_install", [state](const bridge::Arguments& args,
                                                             bridge::CommandContext& context, bridge::Reply reply) {
@@ -193,6 +199,8 @@ UpdaterEnvironment updater_environment(updater::UpdaterSettings settings) {
     return UpdaterEnvironment{std::move(settings), std::move(fetch), std::move(starter), {}};
 }
 
-bridge::PluginDescriptor updater_plugin() { return updater_plugin(updater_environment(updater_build_settings())); }
+bridge::PluginDescriptor updater_plugin() {
+    return updater_plugin(updater_environment(updater_build_settings()));
+}
 
 }  // namespace solvane::plugins

@@ -77,7 +77,9 @@ Result<Installer> unpack_zip(std::span<const std::uint8_t> bytes, std::uint64_t 
 
 }  // namespace
 
-std::string_view installer_extension(InstallerKind kind) { return kind == InstallerKind::Msi ? ".msi" : ".exe"; }
+std::string_view installer_extension(InstallerKind kind) {
+    return kind == InstallerKind::Msi ? ".msi" : ".exe";
+}
 
 Result<Installer> recognise_installer(std::span<const std::uint8_t> bytes, std::uint64_t max_unpacked_bytes) {
     if (const auto kind = kind_of(bytes)) return Installer{*kind, {bytes.begin(), bytes.end()}};

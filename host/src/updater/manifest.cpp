@@ -3,7 +3,9 @@
 namespace solvane::updater {
 namespace {
 
-Error invalid(const std::string& why) { return failure("invalid update manifest: " + why); }
+Error invalid(const std::string& why) {
+    return failure("invalid update manifest: " + why);
+}
 
 Result<TargetEntry> read_entry(const nlohmann::json& object, const std::string& where) {
     if (!object.is_object()) return invalid(where + " is not an object");

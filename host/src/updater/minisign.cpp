@@ -84,7 +84,8 @@ Result<PublicKey> parse_public_key_setting(std::string_view base64_text) {
     if (trim(base64_text).empty()) return failure("no update public key is configured in this build");
     auto file = decode_base64(base64_text);
     if (!file) return failure("the update public key is not valid base64");
-    return parse_public_key_file(std::string_view(reinterpret_cast<const char*>(file.value().data()), file.value().size()));
+    return parse_public_key_file(
+        std::string_view(reinterpret_cast<const char*>(file.value().data()), file.value().size()));
 }
 
 Result<Signature> parse_signature_file(std::string_view text) {

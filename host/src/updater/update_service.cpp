@@ -61,9 +61,10 @@ Result<std::optional<PendingUpdate>> check_endpoint(const std::string& address, 
 
 std::string expand_endpoint(std::string_view address, const Target& target, std::string_view current_version) {
     std::string out(address);
-    const std::pair<std::string_view, std::string_view> values[] = {
-        {"current_version", current_version}, {"target", target.os}, {"arch", target.arch},
-        {"bundle_type", target.installer}};
+    const std::pair<std::string_view, std::string_view> values[] = {{"current_version", current_version},
+                                                                    {"target", target.os},
+                                                                    {"arch", target.arch},
+                                                                    {"bundle_type", target.installer}};
     for (const auto& [name, value] : values) {
         replace_all(out, "{{" + std::string(name) + "}}", value);
         replace_all(out, "%7B%7B" + std::string(name) + "%7D%7D", value);
@@ -77,8 +78,8 @@ Result<std::optional<PendingUpdate>> check_for_update(const UpdaterSettings& set
     if (settings.endpoints.empty()) return failure("no update endpoint is configured");
     Error last{""};
     for (const auto& endpoint : settings.endpoints) {
-        auto checked =
-            check_endpoint(expand_endpoint(endpoint, settings.target, settings.current_version), settings, options, fetch);
+        auto checked = check_endpoint(expand_endpoint(endpoint, settings.target, settings.current_version), settings,
+                                      options, fetch);
         if (checked) return checked;
         last = Error{checked.error()};
     }

@@ -41,7 +41,7 @@ struct PendingUpdate {
     std::optional<Timestamp> date;
     TargetEntry entry;
     nlohmann::json raw;
-    RequestOptions options;              // those of the check, reused by the download
+    RequestOptions options;               // those of the check, reused by the download
     std::optional<Installer> downloaded;  // set once downloaded, verified and recognised
 };
 

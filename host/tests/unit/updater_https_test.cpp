@@ -24,10 +24,10 @@ protected:
         std::string folder = (fs::temp_directory_path() / "solvane-https-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         dir_ = folder;
-        const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-                                    " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                                    (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() +
-                                    " >/dev/null 2>&1 </dev/null";
+        const std::string command =
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+            " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+            (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() + " >/dev/null 2>&1 </dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
 
         server_ = new httplib::SSLServer((dir_ / "cert.pem").c_str(), (dir_ / "key.pem").c_str());
@@ -73,9 +73,7 @@ protected:
         return {.user_agent = "solvane-desktop-shell-updater/0.1.3", .extra_ca_file = (dir_ / "cert.pem").string()};
     }
 
-    static std::string body_of(const HttpResponse& response) {
-        return {response.body.begin(), response.body.end()};
-    }
+    static std::string body_of(const HttpResponse& response) { return {response.body.begin(), response.body.end()}; }
 
     static inline fs::path dir_;
     static inline httplib::SSLServer* server_ = nullptr;
@@ -121,9 +119,8 @@ TEST_F(LoopbackHttps, ReportsProgressStartedWithTheLengthEachChunkAndFinished) {
 
 TEST_F(LoopbackHttps, AnswersEveryStatusAndNeverProgressForAFailure) {
     int started = 0;
-    const DownloadProgress progress{.started = [&](std::optional<std::uint64_t>) { ++started; },
-                                    .chunk = [](std::size_t) {},
-                                    .finished = [] {}};
+    const DownloadProgress progress{
+        .started = [&](std::optional<std::uint64_t>) { ++started; }, .chunk = [](std::size_t) {}, .finished = [] {}};
     for (const auto& [path, status] : {std::pair{"/none", 204L}, std::pair{"/missing", 404L}}) {
         const auto response = https_get(request_for(path), trusting_test_ca(), &progress);
         ASSERT_TRUE(response.ok()) << path << ": " << response.error();

@@ -12,7 +12,9 @@ using namespace solvane::updater;
 
 const Target kMsiBuild{.os = "windows", .arch = "x86_64", .installer = "msi"};
 
-json entry(const std::string& name) { return {{"url", "https://dl.example/" + name}, {"signature", "sig-" + name}}; }
+json entry(const std::string& name) {
+    return {{"url", "https://dl.example/" + name}, {"signature", "sig-" + name}};
+}
 
 struct TargetCase {
     const char* name;
@@ -29,7 +31,8 @@ TEST_P(TargetChoice, PrefersTheInstallerKeyThenThePlainKeyThenTheTopLevel) {
     const auto chosen = select_target(manifest.value(), kMsiBuild);
     if (c.chosen == nullptr) {
         ASSERT_FALSE(chosen.ok());
-        EXPECT_EQ(chosen.error(), "the update manifest has none of the platform keys windows-x86_64-msi, windows-x86_64");
+        EXPECT_EQ(chosen.error(),
+                  "the update manifest has none of the platform keys windows-x86_64-msi, windows-x86_64");
         return;
     }
     ASSERT_TRUE(chosen.ok()) << chosen.error();
@@ -44,22 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"version", "0.1.4"},
                     {"platforms", {{"windows-x86_64", entry("plain")}, {"windows-x86_64-msi", entry("msi")}}}},
                    "msi"},
-        TargetCase{"only_installer_key", {{"version", "0.1.4"}, {"platforms", {{"windows-x86_64-msi", entry("msi")}}}},
-                   "msi"},
-        TargetCase{"only_plain_key", {{"version", "0.1.4"}, {"platforms", {{"windows-x86_64", entry("plain")}}}},
-                   "plain"},
+        TargetCase{
+            "only_installer_key", {{"version", "0.1.4"}, {"platforms", {{"windows-x86_64-msi", entry("msi")}}}}, "msi"},
+        TargetCase{
+            "only_plain_key", {{"version", "0.1.4"}, {"platforms", {{"windows-x86_64", entry("plain")}}}}, "plain"},
         TargetCase{"other_installer_kind_falls_back_to_plain",
                    {{"version", "0.1.4"},
                     {"platforms", {{"windows-x86_64-nsis", entry("nsis")}, {"windows-x86_64", entry("plain")}}}},
                    "plain"},
         TargetCase{"top_level_single_target",
-                   {{"version", "0.1.4"}, {"url", "https://dl.example/top"}, {"signature", "sig-top"}}, "top"},
+                   {{"version", "0.1.4"}, {"url", "https://dl.example/top"}, {"signature", "sig-top"}},
+                   "top"},
         TargetCase{"neither_key_fails",
                    {{"version", "0.1.4"},
                     {"platforms", {{"windows-x86_64-nsis", entry("nsis")}, {"linux-x86_64", entry("linux")}}}},
                    nullptr},
         TargetCase{"keys_are_case_sensitive",
-                   {{"version", "0.1.4"}, {"platforms", {{"Windows-x86_64", entry("upper")}}}}, nullptr},
+                   {{"version", "0.1.4"}, {"platforms", {{"Windows-x86_64", entry("upper")}}}},
+                   nullptr},
         TargetCase{"no_targets_at_all", {{"version", "0.1.4"}}, nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 

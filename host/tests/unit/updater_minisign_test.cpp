@@ -73,7 +73,8 @@ public:
         for (int i = 0; i < 5000; ++i) file_.push_back(static_cast<std::uint8_t>(i * 31));
         std::ofstream(dir_ / "installer.exe", std::ios::binary)
             .write(reinterpret_cast<const char*>(file_.data()), static_cast<std::streamsize>(file_.size()));
-        const std::string sign = "-S -s " + (dir_ / "trusted.key").string() + " -m " + (dir_ / "installer.exe").string();
+        const std::string sign =
+            "-S -s " + (dir_ / "trusted.key").string() + " -m " + (dir_ / "installer.exe").string();
         run(sign + " -t 'file:installer.exe' -x " + (dir_ / "prehashed.minisig").string());
         run(sign + " -l -t 'file:installer.exe' -x " + (dir_ / "legacy.minisig").string());
         run("-S -s " + (dir_ / "other.key").string() + " -m " + (dir_ / "installer.exe").string() + " -x " +

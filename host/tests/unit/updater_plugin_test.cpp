@@ -108,7 +108,9 @@ protected:
         return outcome ? *outcome : Result<json>(solvane::Error{"no reply"});
     }
 
-    static std::string error_of(const Result<json>& r) { return r.ok() ? "<resolved " + r.value().dump() + ">" : r.error(); }
+    static std::string error_of(const Result<json>& r) {
+        return r.ok() ? "<resolved " + r.value().dump() + ">" : r.error();
+    }
 
     // Publishes a signed update of `version` and checks for it; returns the rid.
     std::uint32_t publish_and_check(const Bytes& installer = kMsi) {
@@ -139,10 +141,10 @@ protected:
 
 TEST_F(UpdaterPlugin, CheckAnswersWithTheUpdateMetadataUnderAResourceId) {
     network.answers[kEndpoint] = ok_json(manifest("v0.2.0", "c2ln"));
-    auto found = call("plugin:updater|check",
-                      {{"headers", json::array({json::array({"accept", "application/octet-stream"}),
-                                                json::array({"authorization", "Bearer t0k"})})},
-                       {"timeout", 20000}});
+    auto found =
+        call("plugin:updater|check", {{"headers", json::array({json::array({"accept", "application/octet-stream"}),
+                                                               json::array({"authorization", "Bearer t0k"})})},
+                                      {"timeout", 20000}});
     ASSERT_TRUE(found.ok()) << found.error();
     const auto rid = found.value()["rid"].get<std::uint32_t>();
     EXPECT_EQ(found.value(), (json{{"rid", rid},
@@ -154,8 +156,7 @@ TEST_F(UpdaterPlugin, CheckAnswersWithTheUpdateMetadataUnderAResourceId) {
     ASSERT_EQ(network.requests.size(), 1U);
     const auto& request = network.requests[0];
     EXPECT_EQ(request.url, kEndpoint);
-    EXPECT_EQ(request.headers,
-              (Headers{{"accept", "application/octet-stream"}, {"authorization", "Bearer t0k"}}));
+    EXPECT_EQ(request.headers, (Headers{{"accept", "application/octet-stream"}, {"authorization", "Bearer t0k"}}));
     EXPECT_EQ(request.timeout, std::chrono::milliseconds(20000));
     EXPECT_EQ(request.default_accept, "application/json");
     EXPECT_NE(dispatcher.resources().get<PendingUpdate>(rid), nullptr);
@@ -185,15 +186,22 @@ TEST_F(UpdaterPlugin, CheckFailuresAreRejections) {
     const Case cases[] = {
         {"server_error", {500, {}}, json::object(), "the update manifest request answered with status 500"},
         {"not_found", {404, {}}, json::object(), "the update manifest request answered with status 404"},
-        {"not_a_manifest", {200, Bytes{'<', 'h', 't', 'm', 'l', '>'}}, json::object(), "invalid update manifest: not JSON"},
+        {"not_a_manifest",
+         {200, Bytes{'<', 'h', 't', 'm', 'l', '>'}},
+         json::object(),
+         "invalid update manifest: not JSON"},
         {"bad_date", ok_json(json{{"version", "0.2.0"}, {"pub_date", "ayer"}}), json::object(),
          "invalid update manifest: invalid date-time `ayer`: expected RFC 3339"},
         {"no_platform",
          ok_json(json{{"version", "0.2.0"}, {"platforms", {{"linux-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}),
          json::object(), "the update manifest has none of the platform keys windows-x86_64-msi, windows-x86_64"},
-        {"bad_headers", ok_json(manifest("0.2.0", "c2ln")), {{"headers", {{"accept"}}}},
+        {"bad_headers",
+         ok_json(manifest("0.2.0", "c2ln")),
+         {{"headers", {{"accept"}}}},
          "invalid args `headers` for command `plugin:updater|check`: expected a list of [name, value] pairs"},
-        {"negative_timeout", ok_json(manifest("0.2.0", "c2ln")), {{"timeout", -1}},
+        {"negative_timeout",
+         ok_json(manifest("0.2.0", "c2ln")),
+         {{"timeout", -1}},
          "invalid args `timeout` for command `plugin:updater|check`: expected milliseconds"},
     };
     for (const auto& c : cases) {
@@ -238,7 +246,9 @@ TEST_F(UpdaterPlugin, NothingIsWrittenOrRunWhenTheDownloadCannotBeTrusted) {
     const Case cases[] = {
         {"flipped_byte", [&] { network.answers[kInstallerUrl].body[12] ^= 1; }, "does not match its contents"},
         {"download_status",
-         [&] { network.answers[kInstallerUrl] = {403, {}}; },
+         [&] {
+             network.answers[kInstallerUrl] = {403, {}};
+         },
          "the update download answered with status 403"},
         {"not_an_installer",
          [&] {
@@ -248,10 +258,11 @@ TEST_F(UpdaterPlugin, NothingIsWrittenOrRunWhenTheDownloadCannotBeTrusted) {
          },
          "the update is not an installer"},
         {"http_download_address",
-         [&] { network.answers[kEndpoint] = ok_json(manifest("0.2.0", signer.sign(kMsi), "http://updates.test/x.msi")); },
+         [&] {
+             network.answers[kEndpoint] = ok_json(manifest("0.2.0", signer.sign(kMsi), "http://updates.test/x.msi"));
+         },
          "refusing the update address `http://updates.test/x.msi`: only https is allowed"},
-        {"signature_not_base64",
-         [&] { network.answers[kEndpoint] = ok_json(manifest("0.2.0", "%%%")); },
+        {"signature_not_base64", [&] { network.answers[kEndpoint] = ok_json(manifest("0.2.0", "%%%")); },
          "the update signature is not valid base64"},
     };
     for (const auto& c : cases) {
@@ -320,8 +331,9 @@ TEST_F(UpdaterPlugin, OnlyPendingUpdatesAreFoundByTheirResourceId) {
     const auto rid = publish_and_check();
     ASSERT_TRUE(call("plugin:resources|close", {{"rid", rid}}).ok());
     for (const auto id : {other, rid, rid + 100}) {
-        EXPECT_EQ(error_of(call("plugin:updater|download_and_install", {{"rid", id}, {"onEvent", {{"__channel__", 1}}}})),
-                  "resource id " + std::to_string(id) + " not found");
+        EXPECT_EQ(
+            error_of(call("plugin:updater|download_and_install", {{"rid", id}, {"onEvent", {{"__channel__", 1}}}})),
+            "resource id " + std::to_string(id) + " not found");
     }
     // Arguments are read in order: rid, then onEvent.
     EXPECT_EQ(error_of(call("plugin:updater|download_and_install", {{"onEvent", 1}})),

@@ -64,11 +64,16 @@ add_library(solvane_core STATIC
   ${SOLVANE_HOST_DIR}/src/updater/installer.cpp
   ${SOLVANE_HOST_DIR}/src/updater/hand_over.cpp
   ${SOLVANE_HOST_DIR}/src/updater/update_service.cpp
-  ${SOLVANE_HOST_DIR}/src/updater/posix/private_file.cpp
-  ${SOLVANE_HOST_DIR}/src/updater/posix/command_starter.cpp
   ${SOLVANE_HOST_DIR}/src/lib/app_context.cpp
   ${SOLVANE_HOST_DIR}/src/lib/session_secret_commands.cpp
   ${SOLVANE_GENERATED_DIR}/permission_table.cpp)
+# The installer's private file and its start: POSIX here; the Windows backend goes through
+# the shell (an MSI through msiexec) and provides the same functions.
+if(NOT WIN32)
+  target_sources(solvane_core PRIVATE
+    ${SOLVANE_HOST_DIR}/src/updater/posix/private_file.cpp
+    ${SOLVANE_HOST_DIR}/src/updater/posix/command_starter.cpp)
+endif()
 target_include_directories(solvane_core PUBLIC ${SOLVANE_HOST_DIR}/src ${SOLVANE_HOST_DIR})
 target_link_libraries(solvane_core
   PUBLIC PkgConfig::BROTLI PkgConfig::SODIUM PkgConfig::CURL PkgConfig::LIBZIP nlohmann_json::nlohmann_json

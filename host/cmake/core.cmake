@@ -34,6 +34,9 @@ add_custom_command(
   COMMENT "Resolving the permission manifest"
   VERBATIM)
 
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
 # Portable host logic: no toolkit header is reachable from these sources.
 add_library(solvane_core STATIC
   ${SOLVANE_HOST_DIR}/src/support/glob.cpp
@@ -52,11 +55,54 @@ add_library(solvane_core STATIC
   ${SOLVANE_HOST_DIR}/src/plugins/core_plugins.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/opener.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/process.cpp
+  ${SOLVANE_HOST_DIR}/src/plugins/updater.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/version.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/date_time.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/manifest.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/minisign.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/http_client.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/installer.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/hand_over.cpp
+  ${SOLVANE_HOST_DIR}/src/updater/update_service.cpp
   ${SOLVANE_HOST_DIR}/src/lib/app_context.cpp
   ${SOLVANE_HOST_DIR}/src/lib/session_secret_commands.cpp
   ${SOLVANE_GENERATED_DIR}/permission_table.cpp)
+# The installer's private file and its start: POSIX here; the Windows backend goes through
+# the shell (an MSI through msiexec) and provides the same functions.
+if(NOT WIN32)
+  target_sources(solvane_core PRIVATE
+    ${SOLVANE_HOST_DIR}/src/updater/posix/private_file.cpp
+    ${SOLVANE_HOST_DIR}/src/updater/posix/command_starter.cpp)
+endif()
 target_include_directories(solvane_core PUBLIC ${SOLVANE_HOST_DIR}/src ${SOLVANE_HOST_DIR})
 target_link_libraries(solvane_core
-  PUBLIC PkgConfig::BROTLI PkgConfig::SODIUM nlohmann_json::nlohmann_json
+  PUBLIC PkgConfig::BROTLI PkgConfig::SODIUM PkgConfig::CURL PkgConfig::LIBZIP nlohmann_json::nlohmann_json
   PRIVATE solvane_warnings)
+
+# The update service's settings are compiled once per executable, so the test build of the
+# host can trust a test key and CA and start a recording launcher while the shipped program
+# keeps the maker's values. Each executable links exactly one of these object libraries.
+set(SOLVANE_UPDATER_ENDPOINT
+  "https://raw.githubusercontent.com/solvane/solvane-desktop-shell/main/.solvane-updater/latest.json"
+  CACHE STRING "Address of the update manifest")
+set(SOLVANE_UPDATER_PUBKEY "" CACHE STRING
+  "The maker's minisign public key: the two-line public-key file, base64-encoded (152 characters)")
+set(SOLVANE_UPDATER_BUNDLE_TYPE "msi" CACHE STRING "Installer kind of this build: msi or nsis")
+set(SOLVANE_UPDATER_LAUNCHER "" CACHE STRING
+  "Program that starts a downloaded installer where the Windows shell is not available; empty: no installs")
+
+function(solvane_updater_settings NAME)
+  cmake_parse_arguments(ARG "" "ENDPOINT;PUBKEY;LAUNCHER;CA_FILE" "" ${ARGN})
+  add_library(${NAME} OBJECT ${SOLVANE_HOST_DIR}/src/plugins/updater_build_settings.cpp)
+  target_compile_definitions(${NAME} PRIVATE
+    SOLVANE_UPDATER_ENDPOINT="${ARG_ENDPOINT}"
+    SOLVANE_UPDATER_PUBKEY="${ARG_PUBKEY}"
+    SOLVANE_UPDATER_BUNDLE_TYPE="${SOLVANE_UPDATER_BUNDLE_TYPE}"
+    SOLVANE_UPDATER_LAUNCHER="${ARG_LAUNCHER}"
+    SOLVANE_UPDATER_EXTRA_CA_FILE="${ARG_CA_FILE}")
+  target_link_libraries(${NAME} PRIVATE solvane_core solvane_warnings)
+endfunction()
+
+# Unit tests and fuzzers: nothing listens on this address, so no test reaches a network.
+solvane_updater_settings(solvane_updater_settings_offline ENDPOINT "https://127.0.0.1:1/latest.json")
 

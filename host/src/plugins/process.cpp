@@ -19,6 +19,4 @@ bridge::PluginDescriptor process_plugin() {
     return plugin;
 }
 
-bridge::PluginDescriptor updater_plugin() { return {"updater", {}, {}}; }
-
 }  // namespace solvane::plugins

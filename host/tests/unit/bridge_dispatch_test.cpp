@@ -70,8 +70,8 @@ TEST_F(Bridge, RefusalsReadExactly) {
         {"solvane_get_session_secret ", {{"key", "llmApiKey"}}, "Command solvane_get_session_secret  not found"},
         {"", json::object(), "Command  not found"},
         {"open", json::object(), "Command open not found"},
-        // Granted by the manifest, but this host has no update service commands yet.
-        {"plugin:updater|check", json::object(), "Command plugin:updater|check not found"},
+        // The update service's commands are granted only under their exact names.
+        {"plugin:updater|Check", json::object(), "Command plugin:updater|Check not allowed by ACL"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(call(c.command, c.args)), c.error) << c.command;
     EXPECT_TRUE(host.exits.empty());

@@ -1,0 +1,65 @@
+// Hands a verified installer to the system: a private temporary file, the before-exit
+// hook, the installer started in passive mode, then the end of this process.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/result.hpp"
+#include "updater/installer.hpp"
+
+namespace solvane::updater {
+
+struct InstallerLaunch {
+    std::filesystem::path installer;
+    InstallerKind kind = InstallerKind::Executable;
+    std::filesystem::path relaunch;  // the program the installer starts again when done
+};
+
+// Starts an installer without waiting for it. The Windows backend goes through the shell
+// (an MSI through msiexec); elsewhere a launcher command fixed at build time stands in.
+class InstallerStarter {
+public:
+    virtual ~InstallerStarter() = default;
+    // Fails when this build cannot start installers at all, before anything is written.
+    [[nodiscard]] virtual Status ready() const = 0;
+    virtual Status start(const InstallerLaunch& launch) = 0;
+};
+
+// Writes the installer into a new private folder below `temp_root` (0700), as a file only
+// its owner can read and write (0600), named with the kind's extension. Nothing is left
+// behind on failure.
+Result<std::filesystem::path> write_private_installer(const Installer& installer,
+                                                      const std::filesystem::path& temp_root);
+
+// Removes a file written by `write_private_installer` and its private folder.
+void remove_private_installer(const std::filesystem::path& file);
+
+// The path of the running program, for the installer to start it again.
+Result<std::filesystem::path> running_program();
+
+struct HandOverSteps {
+    std::filesystem::path temp_root;
+    std::filesystem::path relaunch;
+    std::function<void()> before_exit;
+    InstallerStarter* starter = nullptr;
+    std::function<void(int)> exit_process;
+};
+
+// Returns only on failure (or where `exit_process` does not end the process, as in tests).
+Status hand_over(const Installer& installer, const HandOverSteps& steps);
+
+// Runs `launcher --kind msi|exe --passive --relaunch PROGRAM INSTALLER`; an empty launcher
+// means this build installs nothing.
+class CommandStarter final : public InstallerStarter {
+public:
+    explicit CommandStarter(std::string launcher) : launcher_(std::move(launcher)) {}
+    [[nodiscard]] Status ready() const override;
+    Status start(const InstallerLaunch& launch) override;
+
+private:
+    std::string launcher_;
+};
+
+}  // namespace solvane::updater

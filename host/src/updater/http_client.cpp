@@ -1,0 +1,178 @@
+#include "updater/http_client.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace solvane::updater {
+namespace {
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(char* text) const { curl_free(text); }
+};
+template <typename T>
+using CurlPtr = std::unique_ptr<T, CurlDeleter>;
+
+Status global_init() {
+    static std::once_flag once;
+    static CURLcode code = CURLE_OK;
+    std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (code != CURLE_OK) return failure("the network library could not start");
+    return success();
+}
+
+bool lower_equals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+           });
+}
+
+struct Transfer {
+    CURL* handle = nullptr;
+    const HttpRequest* request = nullptr;
+    const DownloadProgress* progress = nullptr;
+    std::vector<std::uint8_t> body;
+    bool started = false;
+    bool too_large = false;
+
+    [[nodiscard]] bool success_status() const {
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        return status >= 200 && status < 300;
+    }
+
+    void start() {
+        if (started || progress == nullptr || !success_status()) return;
+        started = true;
+        curl_off_t length = -1;
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (progress->started) {
+            progress->started(length >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(length))
+                                          : std::nullopt);
+        }
+    }
+};
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t length = size * count;
+    if (transfer.request->max_body_bytes != 0 && transfer.body.size() + length > transfer.request->max_body_bytes) {
+        transfer.too_large = true;
+        return 0;  // stops the transfer
+    }
+    transfer.start();
+    transfer.body.insert(transfer.body.end(), data, data + length);
+    if (transfer.started && transfer.progress->chunk) transfer.progress->chunk(length);
+    return length;
+}
+
+}  // namespace
+
+Status require_https(const std::string& url) {
+    CurlPtr<CURLU> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return failure("invalid update address `" + url + "`");
+    }
+    char* raw_scheme = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &raw_scheme, 0) != CURLUE_OK) {
+        return failure("invalid update address `" + url + "`");
+    }
+    CurlPtr<char> scheme(raw_scheme);
+    if (std::string_view(scheme.get()) != "https") {
+        return failure("refusing the update address `" + url + "`: only https is allowed");
+    }
+    return success();
+}
+
+Status check_header(const std::string& name, const std::string& value) {
+    const bool name_ok = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+    if (!name_ok) return failure("invalid header name `" + name + "`");
+    // The value is never echoed: it may be a credential.
+    const bool value_ok = std::none_of(value.begin(), value.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+    });
+    if (!value_ok) return failure("invalid value for header `" + name + "`");
+    return success();
+}
+
+Result<HttpResponse> https_get(const HttpRequest& request, const TransportSettings& settings,
+                               const DownloadProgress* progress) {
+    if (auto https = require_https(request.url); !https) return Error{https.error()};
+    if (auto started = global_init(); !started) return Error{started.error()};
+
+    curl_slist* raw_headers = nullptr;
+    bool has_accept = false;
+    for (const auto& [name, value] : request.headers) {
+        if (auto valid = check_header(name, value); !valid) {
+            curl_slist_free_all(raw_headers);
+            return Error{valid.error()};
+        }
+        has_accept = has_accept || lower_equals(name, "accept");
+        // "name;" is curl's way of sending a header with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        raw_headers = curl_slist_append(raw_headers, line.c_str());
+    }
+    if (!has_accept && !request.default_accept.empty()) {
+        raw_headers = curl_slist_append(raw_headers, ("Accept: " + request.default_accept).c_str());
+    }
+    CurlPtr<curl_slist> headers(raw_headers);
+
+    CurlPtr<CURL> handle(curl_easy_init());
+    if (!handle) return failure("the network library could not start");
+    CURL* h = handle.get();
+    Transfer transfer;
+    transfer.handle = h;
+    transfer.request = &request;
+    transfer.progress = progress;
+    char error_text[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.extra_ca_file.empty()) {
+        // The system's certificate folder stays trusted; this file adds to it.
+        curl_easy_setopt(h, CURLOPT_CAINFO, settings.extra_ca_file.c_str());
+    }
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(h, CURLOPT_USERAGENT, settings.user_agent.c_str());
+    // No Accept-Encoding is sent: an uncompressed body lets progress count the announced length.
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+    if (request.timeout) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+
+    const CURLcode code = curl_easy_perform(h);
+    if (transfer.too_large) return failure("the answer from `" + request.url + "` is larger than allowed");
+    if (code != CURLE_OK) {
+        const std::string why = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+        return failure("request to `" + request.url + "` failed: " + why);
+    }
+    HttpResponse response;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+    transfer.start();  // an empty successful body still starts
+    if (transfer.started && progress->finished) progress->finished();
+    response.body = std::move(transfer.body);
+    return response;
+}
+
+Fetch https_fetch(TransportSettings settings) {
+    return [settings = std::move(settings)](const HttpRequest& request, const DownloadProgress* progress) {
+        return https_get(request, settings, progress);
+    };
+}
+
+}  // namespace solvane::updater

@@ -73,7 +73,6 @@ ActivationState new_activation(const std::string& now) {
 
 ActivationInputResult read_activation_input(const std::string& body) {
     ActivationInput input;
-    if (body.empty()) return {input, ""};
     auto parsed = parse_json(body);
     if (!parsed) return {std::nullopt, "invalid_json"};
     if (!parsed->is_object()) return {std::nullopt, "body_must_be_object"};

@@ -32,7 +32,7 @@ struct ActivationState {
 // A new session at "owner_account", not started, with every step not started.
 ActivationState new_activation(const std::string& now);
 
-// The body of POST /v1/activation/session; every field optional.
+// The body of POST /v1/activation/session: a JSON object whose fields are all optional.
 struct ActivationInput {
     std::optional<std::string> current_stage;
     std::optional<std::string> desired_outcome;

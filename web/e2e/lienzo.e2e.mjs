@@ -143,4 +143,23 @@ describe('Lienzo and hostile input', () => {
     await shell.page.waitForTimeout(200);
     assert.equal(await shell.page.evaluate(() => globalThis.__lienzoHit), undefined);
   });
+
+  it('keeps a long pasted address inside its cards', async () => {
+    await openLienzo();
+    const address = `https://example.com/${'a'.repeat(240)}?folio=123`;
+    await lienzo.query.fill(address);
+    await lienzo.loadButton.click();
+    await eventually(() => lienzo.loadedSource.textContent(), address);
+    const sticking = await lienzo.root.evaluate((root) =>
+      [...root.querySelectorAll('.canvas-live-summary, .canvas-result-card')].flatMap((card) => {
+        const edge = card.getBoundingClientRect().right;
+        return [...card.children]
+          .filter(
+            (node) => node.getBoundingClientRect().right > edge || node.scrollWidth > node.clientWidth + 1,
+          )
+          .map((node) => `${card.className} > ${node.tagName}`);
+      }),
+    );
+    assert.deepEqual(sticking, []);
+  });
 });

@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, useMemo, useRef, useState } from 'react';
 import { placeholderPilot } from '../core/shell/pilotPlaceholder';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
 import { shellAlertCount, shellSideStatusLines } from '../core/shell/shellContent';
@@ -9,6 +9,9 @@ import { useScrollReset } from '../core/shell/useScrollReset';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
+
+// Loaded on first opening, with the demo alerts it lists.
+const DemoAlertOverlay = lazy(() => import('../core/overlays/DemoAlertOverlay'));
 
 /** The console's single root view: frame, top bar, side rail and one surface at a time. */
 export function AppShell() {
@@ -61,6 +64,11 @@ export function AppShell() {
           </main>
         </div>
       </section>
+      {alertsOpen && (
+        <Suspense fallback={null}>
+          <DemoAlertOverlay onClose={() => setAlertsOpen(false)} />
+        </Suspense>
+      )}
     </div>
   );
 }

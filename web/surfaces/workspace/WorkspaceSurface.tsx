@@ -1,5 +1,6 @@
 import type { WorkspaceTabKey } from '@solvane/contracts';
 import { useState } from 'react';
+import { useShell } from '../../core/shell/shellContext';
 import { SourceHealthStrip } from '../../core/ui/SourceHealthStrip';
 import { surfaceStatuses } from '../../core/ui/surfaceStatus';
 import { GeneralPlanPanel } from './GeneralPlanPanel';
@@ -55,4 +56,10 @@ export function WorkspaceSurface({ activeTab, onTabChange }: WorkspaceSurfacePro
       {goalModalOpen ? <GoalModal onClose={() => setGoalModalOpen(false)} /> : null}
     </section>
   );
+}
+
+/** The Workspace as the shell shows it: the active tab is the shell's, so it outlives each visit. */
+export function WorkspaceInShell() {
+  const { workspaceTab, setWorkspaceTab } = useShell();
+  return <WorkspaceSurface activeTab={workspaceTab} onTabChange={setWorkspaceTab} />;
 }

@@ -7,5 +7,5 @@ export const workspaceEntry: SurfaceEntry<'workspace'> = {
   label: 'Workspace',
   detail: 'Plan de trabajo',
   icon: ClipboardCheck,
-  load: () => import('./WorkspaceFromShell').then((module) => ({ default: module.WorkspaceFromShell })),
+  load: () => import('./WorkspaceSurface').then((module) => ({ default: module.WorkspaceInShell })),
 };

@@ -81,12 +81,15 @@ describe('Escenarios', () => {
     await openEscenarios({ width: 1200, height: 940 });
     const columns = await shell.page.evaluate(() =>
       Object.fromEntries(
-        ['.scenario-context-card', '.scenario-lab-grid', '.scenario-source-grid', '.scenario-option-grid'].map(
-          (selector) => [
-            selector,
-            getComputedStyle(document.querySelector(selector)).gridTemplateColumns.split(' ').length,
-          ],
-        ),
+        [
+          '.scenario-context-card',
+          '.scenario-lab-grid',
+          '.scenario-source-grid',
+          '.scenario-option-grid',
+        ].map((selector) => [
+          selector,
+          getComputedStyle(document.querySelector(selector)).gridTemplateColumns.split(' ').length,
+        ]),
       ),
     );
     assert.deepEqual(columns, {

@@ -50,14 +50,26 @@ describe('surface screenshots (artifacts/surfaces)', () => {
   it('draws every Workspace tab and the goal dialog at 1440 px in day', async () => {
     shell = await ShellPage.open(browser, 'workspace');
     const workspace = await new WorkspacePage(shell).shown();
-    const tabs = ['Supervisión', 'Mi plan del día', 'Mi resultado histórico', 'Mis planes de mañana', 'Mis metas'];
+    const tabs = [
+      'Supervisión',
+      'Mi plan del día',
+      'Mi resultado histórico',
+      'Mis planes de mañana',
+      'Mis metas',
+    ];
     for (const [index, label] of tabs.entries()) {
       await workspace.tab(label).click();
-      await eventually(() => workspace.selectedTabs().then((tabs) => tabs.length && tabs[0].split('|')[0]), label);
+      await eventually(
+        () => workspace.selectedTabs().then((tabs) => tabs.length && tabs[0].split('|')[0]),
+        label,
+      );
       await screenshotWholeSurface(shell.page, join(artifactDir, `workspace-tab-${index + 2}.png`));
     }
     await workspace.createTab.click();
     await workspace.modal.waitFor();
-    await shell.page.screenshot({ path: join(artifactDir, 'workspace-goal-dialog.png'), animations: 'disabled' });
+    await shell.page.screenshot({
+      path: join(artifactDir, 'workspace-goal-dialog.png'),
+      animations: 'disabled',
+    });
   });
 });

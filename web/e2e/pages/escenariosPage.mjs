@@ -17,7 +17,12 @@ export class EscenariosPage extends SurfacePage {
         return {
           code: card.querySelector('span').textContent,
           tone: [...card.classList].filter((name) => name !== 'scenario-option-card').join(' '),
-          border: [style.borderTopColor, style.borderRightColor, style.borderBottomColor, style.borderLeftColor],
+          border: [
+            style.borderTopColor,
+            style.borderRightColor,
+            style.borderBottomColor,
+            style.borderLeftColor,
+          ],
         };
       }),
     );
@@ -25,6 +30,9 @@ export class EscenariosPage extends SurfacePage {
 
   /** The value shown in the source tile of `label`. */
   sourceValue(label) {
-    return this.sources.filter({ has: this.page.locator('span', { hasText: new RegExp(`^${label}$`) }) }).locator('strong').textContent();
+    return this.sources
+      .filter({ has: this.page.locator('span', { hasText: new RegExp(`^${label}$`) }) })
+      .locator('strong')
+      .textContent();
   }
 }

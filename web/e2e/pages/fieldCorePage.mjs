@@ -6,13 +6,19 @@ export class FieldCorePage extends SurfacePage {
     super(shell, 'section.field-core-surface', 'Field Core · fuente');
     this.tabs = this.root.getByRole('tablist', { name: 'Aplicaciones Field Core', exact: true });
     this.brief = this.root.locator('.field-family-brief');
-    this.rail = this.root.getByRole('region', { name: 'Reglas operativas de la familia activa', exact: true });
+    this.rail = this.root.getByRole('region', {
+      name: 'Reglas operativas de la familia activa',
+      exact: true,
+    });
     this.map = this.root.getByRole('group', { name: 'Mapa operativo simulado', exact: true });
     this.mapFooter = this.root.locator('.field-map-footer');
     this.mobileCard = this.root.locator('.field-mobile-card');
     this.mobileButton = this.mobileCard.locator('.mobile-check-button');
     this.eventRows = this.root.locator('.field-event-list .field-event-row');
-    this.setup = this.root.getByRole('group', { name: 'Configurar coordenadas del punto de check', exact: true });
+    this.setup = this.root.getByRole('group', {
+      name: 'Configurar coordenadas del punto de check',
+      exact: true,
+    });
     this.templates = this.root.locator('.field-template-grid .field-template-card');
   }
 
@@ -27,7 +33,10 @@ export class FieldCorePage extends SurfacePage {
       .evaluateAll((tabs) =>
         tabs
           .filter((tab) => tab.getAttribute('aria-selected') === 'true' || tab.classList.contains('active'))
-          .map((tab) => `${tab.querySelector('strong').textContent}|${tab.getAttribute('aria-selected')}|${tab.className}`),
+          .map(
+            (tab) =>
+              `${tab.querySelector('strong').textContent}|${tab.getAttribute('aria-selected')}|${tab.className}`,
+          ),
       );
   }
 
@@ -39,7 +48,9 @@ export class FieldCorePage extends SurfacePage {
   metrics() {
     return this.brief
       .locator('.field-metric')
-      .evaluateAll((tiles) => tiles.map((tile) => [tile.children[0].textContent, tile.children[1].textContent]));
+      .evaluateAll((tiles) =>
+        tiles.map((tile) => [tile.children[0].textContent, tile.children[1].textContent]),
+      );
   }
 
   mobileHeading() {

@@ -28,7 +28,9 @@ export class SurfacePage {
     const pill = this.strip.locator('.state-pill');
     const metrics = await this.strip
       .locator('.source-health-metrics li')
-      .evaluateAll((items) => items.map((item) => [item.children[0].textContent, item.children[1].textContent]));
+      .evaluateAll((items) =>
+        items.map((item) => [item.children[0].textContent, item.children[1].textContent]),
+      );
     return {
       pill: await pill.textContent(),
       tone: (await pill.getAttribute('class')).replace('state-pill', '').trim(),

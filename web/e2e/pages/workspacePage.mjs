@@ -5,7 +5,10 @@ import { SurfacePage } from './surfacePage.mjs';
 export class WorkspacePage extends SurfacePage {
   constructor(shell) {
     super(shell, 'section.workspace-orlind-surface', 'Workspace · fuente');
-    this.surface = shell.content.getByRole('region', { name: 'Workspace Plan de trabajo Solvane', exact: true });
+    this.surface = shell.content.getByRole('region', {
+      name: 'Workspace Plan de trabajo Solvane',
+      exact: true,
+    });
     this.tabs = this.root.getByRole('tablist', { name: 'Vistas Workspace', exact: true });
     this.createTab = this.tabs.locator('.source-create-tab');
     this.controlCard = this.root.locator('.source-control-card');
@@ -70,7 +73,11 @@ export class WorkspacePage extends SurfacePage {
     return this.modal
       .locator('input, textarea')
       .evaluateAll((fields) =>
-        fields.map((field) => [field.closest('label').firstChild.textContent, field.value, field.placeholder]),
+        fields.map((field) => [
+          field.closest('label').firstChild.textContent,
+          field.value,
+          field.placeholder,
+        ]),
       );
   }
 
@@ -88,10 +95,15 @@ export class WorkspacePage extends SurfacePage {
       return {
         compact: article.classList.contains('compact'),
         button: article.querySelector('.source-work-card-head .source-collapse-button').textContent,
-        parts: ['.source-work-grid-top', '.source-work-lower', '.source-status-row', '.source-action-row'].filter(
-          shown,
+        parts: [
+          '.source-work-grid-top',
+          '.source-work-lower',
+          '.source-status-row',
+          '.source-action-row',
+        ].filter(shown),
+        selected: [...article.querySelectorAll('.source-status-row button.selected')].map(
+          (b) => b.textContent,
         ),
-        selected: [...article.querySelectorAll('.source-status-row button.selected')].map((b) => b.textContent),
       };
     });
   }

@@ -2,10 +2,11 @@
 import assert from 'node:assert/strict';
 import { eventually } from './eventually.mjs';
 
-/** Flip the frame's theme to `theme` with the top-bar switch. */
+/** Flip the frame's theme to `theme` with the top-bar switch, from the keyboard (a dialog may cover it). */
 export async function switchTheme(shell, theme) {
   if ((await shell.frameAttribute('data-theme')) === theme) return;
-  await shell.themeSwitch.click();
+  await shell.themeSwitch.focus();
+  await shell.page.keyboard.press('Enter');
   await eventually(() => shell.frameAttribute('data-theme'), theme);
 }
 

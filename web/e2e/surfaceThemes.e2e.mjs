@@ -47,6 +47,16 @@ function darkLooks(selectors) {
   );
 }
 
+const accent = 'rgb(16, 211, 236)';
+
+/** The left border colour of the first element matching each selector. */
+function leftEdges(selectors) {
+  return shell.page.evaluate(
+    (list) => list.map((selector) => getComputedStyle(document.querySelector(selector)).borderLeftColor),
+    selectors,
+  );
+}
+
 const surfaces = [
   {
     fragment: 'field-core',
@@ -57,17 +67,19 @@ const surfaces = [
     fragment: 'escenarios',
     cards: ['.mockup-card', '.source-health-strip'],
     dark: ['.module-bar'],
+    accentEdges: ['.canvas-block'],
   },
   {
     fragment: 'workspace',
     tab: 'Mi plan del día',
     cards: ['.source-control-card', '.source-panel', '.source-work-card', '.source-health-strip'],
     dark: ['.workspace-source-tabs', '.source-work-card-head', '.source-collapsed-row', '.goal-modal'],
+    accentEdges: ['.source-context-panel'],
   },
 ];
 
 describe('night on the built surfaces', () => {
-  for (const { fragment, tab, cards, dark } of surfaces) {
+  for (const { fragment, tab, cards, dark, accentEdges = [] } of surfaces) {
     it(`${fragment}: cards turn night, the dark areas stay as they are`, async () => {
       shell = await ShellPage.open(browser, fragment);
       await shell.content.locator('section').first().waitFor();
@@ -89,6 +101,30 @@ describe('night on the built surfaces', () => {
         assert.deepEqual({ selector, ground, border }, { selector, ...nightCard });
       }
       assert.deepEqual(await darkLooks(dark), darkInDay);
+      assert.deepEqual(
+        await leftEdges(accentEdges),
+        accentEdges.map(() => accent),
+      );
     });
   }
+
+  it('workspace: supervision person cards keep their tone edge', async () => {
+    shell = await ShellPage.open(browser, 'workspace');
+    const workspace = await new WorkspacePage(shell).shown();
+    await workspace.tab('Supervisión').click();
+    await workspace.root.locator('.supervision-person-card').first().waitFor();
+    await switchTheme(shell, 'night');
+    const edges = await shell.page.evaluate(() =>
+      [...document.querySelectorAll('.supervision-person-card')].map((card) => [
+        card.className.replace('supervision-person-card ', ''),
+        getComputedStyle(card).borderLeftColor,
+      ]),
+    );
+    assert.deepEqual(edges, [
+      ['amber', 'rgb(242, 165, 27)'],
+      ['green', 'rgb(24, 182, 115)'],
+      ['cyan', 'rgba(16, 211, 236, 0.5)'],
+      ['red', 'rgb(236, 76, 95)'],
+    ]);
+  });
 });

@@ -56,6 +56,11 @@ describe('surfaces opened from the rail in the real window', () => {
       const button = await client.findElement('css selector', `.nav-list button[aria-label="${rail}"]`);
       await client.elementClick(button['element-6066-11e4-a52e-4f735466cecf']);
       assert.deepEqual(await eventuallyShows(client, root, heading), expected);
+      // Let the web view paint the new surface before the window is captured.
+      await client.executeAsyncScript(
+        'const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 200)));',
+        [],
+      );
       await session.screenshot(`surface-${expected.fragment.slice(1)}`);
     });
   }

@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AppShell } from './AppShell';
+import { railEntries } from './surfaceRegistry';
 
 declare global {
   var IS_REACT_ACT_ENVIRONMENT: boolean;
@@ -23,6 +24,12 @@ const activeLabel = () => host.querySelector('.nav-list .active')?.getAttribute(
 const content = () => host.querySelector('main.canvas-wrap');
 const railButton = (label: string) =>
   host.querySelector<HTMLButtonElement>(`.nav-list button[aria-label="${label}"]`)!;
+
+// Load every surface module once up front, so no surface is still arriving when a test's page is
+// taken down.
+beforeAll(async () => {
+  await Promise.all(railEntries.map((entry) => entry.load()));
+});
 
 beforeEach(() => {
   vi.spyOn(window, 'scrollTo').mockImplementation(windowScroll);

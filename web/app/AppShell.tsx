@@ -1,7 +1,7 @@
+import { demoAlerts, fixtureSnapshot, type WorkspaceTabKey } from '@solvane/contracts';
 import { lazy, Suspense, useMemo, useRef, useState } from 'react';
 import { placeholderPilot } from '../core/shell/pilotPlaceholder';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
-import { shellAlertCount, shellSideStatusLines } from '../core/shell/shellContent';
 import { SideRail } from '../core/shell/SideRail';
 import { otherTheme, type ShellTheme } from '../core/shell/theme';
 import { TopBar } from '../core/shell/TopBar';
@@ -18,14 +18,15 @@ export function AppShell() {
   const { view, navigate } = useViewNavigation();
   const [theme, setTheme] = useState<ShellTheme>('day');
   const [paused, setPaused] = useState(false);
+  const [workspaceTab, setWorkspaceTab] = useState<WorkspaceTabKey>('general');
   // The alert and settings overlays read these flags and clear them when closed.
   const [alertsOpen, setAlertsOpen] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const contentRef = useRef<HTMLElement>(null);
   useScrollReset(view, contentRef);
   const shared = useMemo<ShellState>(
-    () => ({ view, navigate, theme, paused }),
-    [view, navigate, theme, paused],
+    () => ({ view, navigate, theme, paused, workspaceTab, setWorkspaceTab }),
+    [view, navigate, theme, paused, workspaceTab],
   );
 
   return (
@@ -40,7 +41,7 @@ export function AppShell() {
         <TopBar
           theme={theme}
           onToggleTheme={() => setTheme(otherTheme)}
-          alertCount={shellAlertCount}
+          alertCount={demoAlerts.length}
           alertsOpen={alertsOpen}
           onOpenAlerts={() => setAlertsOpen(true)}
           settingsOpen={settingsOpen}
@@ -55,7 +56,7 @@ export function AppShell() {
             onNavigate={navigate}
             pilotName={placeholderPilot.name}
             paused={paused}
-            sideStatusLines={shellSideStatusLines}
+            sideStatusLines={fixtureSnapshot.sideStatus}
           />
           <main ref={contentRef} className="canvas-wrap" aria-label="Lienzo de contenido Solvane">
             <ShellContext.Provider value={shared}>

@@ -1,3 +1,4 @@
+import type { WorkspaceTabKey } from '@solvane/contracts';
 import { createContext, useContext } from 'react';
 import type { ShellTheme } from './theme';
 import type { ViewKey } from './viewKeys';
@@ -12,6 +13,9 @@ export interface ShellState {
   navigate: (key: ViewKey) => void;
   theme: ShellTheme;
   paused: boolean;
+  /** The Workspace tab on show; kept here so it survives leaving and re-entering the Workspace. */
+  workspaceTab: WorkspaceTabKey;
+  setWorkspaceTab: (key: WorkspaceTabKey) => void;
 }
 
 export const ShellContext = createContext<ShellState | null>(null);

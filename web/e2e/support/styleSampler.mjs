@@ -283,7 +283,7 @@ async function loadEverySurfaceStyle(page) {
 
 /**
  * Show `markup` in the content area: the current surface's own nodes are hidden (not removed, so the
- * shell can keep rendering them) and the markup is appended after them.
+ * shell can keep rendering them) and the markup goes before them, so a selector finds the sampler first.
  */
 export async function injectIntoContent(page, markup = samplerMarkup) {
   await loadEverySurfaceStyle(page);
@@ -294,6 +294,6 @@ export async function injectIntoContent(page, markup = samplerMarkup) {
     const holder = document.createElement('div');
     holder.dataset.samplerHolder = 'true';
     holder.innerHTML = html;
-    content.append(holder);
+    content.prepend(holder);
   }, markup);
 }

@@ -7,5 +7,5 @@ export const workspaceEntry: SurfaceEntry<'workspace'> = {
   label: 'Workspace',
   detail: 'Plan de trabajo',
   icon: ClipboardCheck,
-  load: () => import('./WorkspaceSurface').then((module) => ({ default: module.WorkspaceSurface })),
+  load: () => import('./WorkspaceSurface').then((module) => ({ default: module.WorkspaceInShell })),
 };

@@ -118,6 +118,7 @@ describe('Lienzo search', () => {
     await eventually(() => lienzo.state().then((state) => state.loaded), 'Orlind');
 
     await shell.navButton('Bitácora').click();
+    await lienzo.root.waitFor({ state: 'detached' });
     await shell.navButton('Lienzo').click();
     await lienzo.root.waitFor();
     assert.deepEqual(await lienzo.state(), { query: '', message: initialMessage, count: 8, loaded: null });

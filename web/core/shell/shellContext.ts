@@ -1,4 +1,5 @@
 import { createContext, useContext } from 'react';
+import type { PilotSelection } from '../../services/tenants/pilotTenants';
 import type { ShellTheme } from './theme';
 import type { ViewKey } from './viewKeys';
 
@@ -12,6 +13,13 @@ export interface ShellState {
   navigate: (key: ViewKey) => void;
   theme: ShellTheme;
   paused: boolean;
+  /** The selected pilot tenant; its ids are the default tenant and actor of backend requests. */
+  selection: PilotSelection;
+  /** The line about the selected tenant: its detail, or the backend's session summary. */
+  tenantDetailText: string;
+  /** The Command Center composer's text, kept across surfaces. */
+  draft: string;
+  setDraft: (text: string) => void;
 }
 
 export const ShellContext = createContext<ShellState | null>(null);

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds a throwaway update publication for the self-update tests, under OUTDIR:
+#
+#   OUTDIR/tls/ca.pem, server.pem, server.key   a test certificate authority and a loopback
+#                                               server certificate (127.0.0.1, localhost)
+#   OUTDIR/keys/minisign.pub, minisign.key      an unencrypted minisign key pair
+#   OUTDIR/keys/pubkey.base64                   the public-key file as one base64 line, the form the
+#                                               host's updater configuration holds
+#   OUTDIR/publication/                         two installers (MSI, executable), a zip holding the
+#                                               MSI, their .minisig signatures, and latest.json
+#
+# The manifest's download addresses begin with {{base_url}}; the stand-in replaces it with the
+# address of the listener that serves the manifest. Everything here is made fresh at test time,
+# lives only in OUTDIR and must never be committed. Set MINISIGN_LEGACY=1 to sign in the legacy
+# (not prehashed) format.
+set -euo pipefail
+
+if [ "$#" -ne 1 ]; then
+  echo "usage: $0 OUTDIR" >&2
+  exit 2
+fi
+OUT="$1"
+umask 077
+mkdir -p "$OUT/tls" "$OUT/keys" "$OUT/publication"
+
+# Certificate authority and loopback server certificate, valid for two days.
+openssl req -x509 -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
+  -subj "/CN=Solvane stand-in test CA" \
+  -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" \
+  -keyout "$OUT/tls/ca.key" -out "$OUT/tls/ca.pem" 2>/dev/null
+openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+  -subj "/CN=127.0.0.1" -keyout "$OUT/tls/server.key" -out "$OUT/tls/server.csr" 2>/dev/null
+cat >"$OUT/tls/server.ext" <<'EXT'
+basicConstraints=CA:FALSE
+keyUsage=critical,digitalSignature,keyEncipherment
+extendedKeyUsage=serverAuth
+subjectAltName=IP:127.0.0.1,DNS:localhost
+EXT
+openssl x509 -req -in "$OUT/tls/server.csr" -CA "$OUT/tls/ca.pem" -CAkey "$OUT/tls/ca.key" \
+  -CAcreateserial -days 2 -sha256 -extfile "$OUT/tls/server.ext" -out "$OUT/tls/server.pem" 2>/dev/null
+rm -f "$OUT/tls/server.csr" "$OUT/tls/server.ext" "$OUT/tls/ca.srl"
+
+# Signing key pair without a password.
+minisign -G -f -W -p "$OUT/keys/minisign.pub" -s "$OUT/keys/minisign.key" >/dev/null
+base64 -w0 "$OUT/keys/minisign.pub" >"$OUT/keys/pubkey.base64"
+
+# Two small installers recognised by their first bytes, and a zip holding the MSI.
+PUB="$OUT/publication"
+MSI="solvane-desktop-shell_0.2.0_x64_en-US.msi"
+EXE="solvane-desktop-shell_0.2.0_x64-setup.exe"
+ZIP="solvane-desktop-shell_0.2.0_x64_en-US.msi.zip"
+{ printf '\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1'; head -c 4088 /dev/urandom; } >"$PUB/$MSI"
+{ printf 'MZ'; head -c 4094 /dev/urandom; } >"$PUB/$EXE"
+rm -f "$PUB/$ZIP"
+(cd "$PUB" && zip -q -X "$ZIP" "$MSI")
+
+legacy=()
+if [ "${MINISIGN_LEGACY:-0}" = 1 ]; then legacy=(-l); fi
+for file in "$MSI" "$EXE" "$ZIP"; do
+  minisign -S "${legacy[@]}" -s "$OUT/keys/minisign.key" -m "$PUB/$file" -x "$PUB/$file.minisig" \
+    -t "file:$file version:0.2.0" >/dev/null
+done
+
+signature() { base64 -w0 "$PUB/$1.minisig"; }
+cat >"$PUB/latest.json" <<JSON
+{
+  "version": "0.2.0",
+  "notes": "Version 0.2.0 de prueba: instaladores firmados por el stand-in.",
+  "pub_date": "$(date -u +%Y-%m-%dT%H:%M:%SZ)",
+  "platforms": {
+    "windows-x86_64-msi": { "url": "{{base_url}}/files/$MSI", "signature": "$(signature "$MSI")" },
+    "windows-x86_64-nsis": { "url": "{{base_url}}/files/$EXE", "signature": "$(signature "$EXE")" },
+    "windows-x86_64": { "url": "{{base_url}}/files/$ZIP", "signature": "$(signature "$ZIP")" }
+  }
+}
+JSON
+chmod -R u+rwX,go+rX "$PUB" "$OUT/tls/ca.pem" "$OUT/keys/minisign.pub" "$OUT/keys/pubkey.base64"
+echo "publication written to $OUT"

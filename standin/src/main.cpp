@@ -1,0 +1,50 @@
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <pthread.h>
+
+#include "http_server.hpp"
+#include "options.hpp"
+#include "standin_app.hpp"
+
+using namespace solvane::standin;
+
+int main(int argc, char** argv) {
+    auto parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "solvane-standin: " << *error << "\n\n" << usage_text();
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << usage_text();
+        return 0;
+    }
+
+    // Block the stop signals in every thread; the main thread waits for them below.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    StandinApp app(options.app);
+    Listeners listeners(app, options);
+    if (auto error = listeners.bind()) {
+        std::cerr << "solvane-standin: " << *error << "\n";
+        return 1;
+    }
+    for (const auto& address : listeners.addresses()) std::cout << "listening on " << address << "\n";
+    std::cout.flush();
+    listeners.start();
+
+    int received = 0;
+    sigwait(&stop_signals, &received);
+    listeners.stop();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "switches.hpp"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace solvane::standin {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Peer>, 6> kPeerKeys = {{
+    {"backend", Peer::backend},
+    {"auth", Peer::auth},
+    {"chat", Peer::chat},
+    {"publication", Peer::publication},
+    {"downloads", Peer::downloads},
+    {"release", Peer::release},
+}};
+
+using Choices = std::vector<std::string_view>;
+
+const std::map<std::string, Choices>& variant_choices() {
+    static const std::map<std::string, Choices> choices = {
+        {"health", {"live", "snapshot", "manual", "pending", "stale", "error", "disconnected", "none"}},
+        {"turns", {"live", "snapshot", "stale", "fallback_debt", "no_message"}},
+        {"signup", {"session", "confirm"}},
+        {"claim", {"valid", "invited"}},
+        {"manifest",
+         {"available", "none", "same_version", "plain_only", "specific_only", "no_platform", "bad_signature"}},
+        {"tag", {"prefixed", "v", "plain", "current", "none"}},
+    };
+    return choices;
+}
+
+std::string* variant_field(Switches& switches, const std::string& key) {
+    if (key == "health") return &switches.health;
+    if (key == "turns") return &switches.turns;
+    if (key == "signup") return &switches.signup;
+    if (key == "claim") return &switches.claim;
+    if (key == "manifest") return &switches.manifest;
+    if (key == "tag") return &switches.tag;
+    return nullptr;
+}
+
+constexpr int kMaxSlowMs = 120000;
+
+}  // namespace
+
+std::optional<FailureMode> parse_failure_mode(const std::string& text) {
+    using Kind = FailureMode::Kind;
+    using Body = FailureMode::Body;
+    if (text == "up") return FailureMode{};
+    if (text == "down") return FailureMode{Kind::down, 503, Body::json};
+    if (text == "drop") return FailureMode{Kind::drop, 200, Body::json};
+    if (text == "slow") return FailureMode{Kind::slow, 200, Body::json};
+    if (text == "not_json") return FailureMode{Kind::not_json, 200, Body::html};
+    if (text == "empty") return FailureMode{Kind::empty, 200, Body::json};
+    static const std::map<std::string, int> named = {
+        {"bad_request", 400}, {"unauthorized", 401}, {"forbidden", 403}, {"not_found", 404}, {"server_error", 500}};
+    if (auto found = named.find(text); found != named.end()) return FailureMode{Kind::status, found->second, Body::json};
+
+    static const std::regex forced(R"(^http_([45][0-9][0-9])_(json|html|text|empty)$)");
+    std::smatch match;
+    if (!std::regex_match(text, match, forced)) return std::nullopt;
+    Body body = match[2] == "json" ? Body::json : match[2] == "html" ? Body::html : match[2] == "text" ? Body::text
+                                                                                                        : Body::none;
+    return FailureMode{Kind::status, std::stoi(match[1]), body};
+}
+
+std::string failure_mode_name(const FailureMode& mode) {
+    using Kind = FailureMode::Kind;
+    switch (mode.kind) {
+        case Kind::up: return "up";
+        case Kind::down: return "down";
+        case Kind::drop: return "drop";
+        case Kind::slow: return "slow";
+        case Kind::not_json: return "not_json";
+        case Kind::empty: return "empty";
+        case Kind::status: break;
+    }
+    std::string_view body = mode.body == FailureMode::Body::json   ? "json"
+                            : mode.body == FailureMode::Body::html ? "html"
+                            : mode.body == FailureMode::Body::text ? "text"
+                                                                   : "empty";
+    return "http_" + std::to_string(mode.status) + "_" + std::string(body);
+}
+
+FailureMode Switches::mode(Peer peer) const {
+    auto found = modes.find(peer);
+    return found == modes.end() ? FailureMode{} : found->second;
+}
+
+std::optional<std::string> apply_control(Switches& switches, const nlohmann::json& patch) {
+    if (!patch.is_object()) return std::string("control_body_must_be_object");
+    Switches next = switches;
+    for (const auto& [key, value] : patch.items()) {
+        auto peer = std::find_if(kPeerKeys.begin(), kPeerKeys.end(), [&](const auto& entry) { return entry.first == key; });
+        if (peer != kPeerKeys.end()) {
+            auto mode = value.is_string() ? parse_failure_mode(value.get<std::string>()) : std::nullopt;
+            if (!mode) return "control_invalid_value:" + key;
+            next.modes[peer->second] = *mode;
+            continue;
+        }
+        if (key == "slow_ms") {
+            if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > kMaxSlowMs) {
+                return "control_invalid_value:" + key;
+            }
+            next.slow_ms = value.get<int>();
+            continue;
+        }
+        std::string* field = variant_field(next, key);
+        if (field == nullptr) return "control_unknown_key:" + key;
+        const Choices& allowed = variant_choices().at(key);
+        if (!value.is_string() || std::find(allowed.begin(), allowed.end(), value.get<std::string>()) == allowed.end()) {
+            return "control_invalid_value:" + key;
+        }
+        *field = value.get<std::string>();
+    }
+    switches = std::move(next);
+    return std::nullopt;
+}
+
+nlohmann::json to_json(const Switches& switches) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, peer] : kPeerKeys) out[std::string(key)] = failure_mode_name(switches.mode(peer));
+    out["health"] = switches.health;
+    out["turns"] = switches.turns;
+    out["signup"] = switches.signup;
+    out["claim"] = switches.claim;
+    out["manifest"] = switches.manifest;
+    out["tag"] = switches.tag;
+    out["slow_ms"] = switches.slow_ms;
+    return out;
+}
+
+SwitchBoard::SwitchBoard(Switches initial) : initial_(initial), current_(std::move(initial)) {}
+
+Switches SwitchBoard::current() const {
+    std::lock_guard lock(mutex_);
+    return current_;
+}
+
+std::optional<std::string> SwitchBoard::apply(const nlohmann::json& patch) {
+    std::lock_guard lock(mutex_);
+    return apply_control(current_, patch);
+}
+
+void SwitchBoard::reset() {
+    std::lock_guard lock(mutex_);
+    current_ = initial_;
+}
+
+}  // namespace solvane::standin

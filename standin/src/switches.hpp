@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace solvane::standin {
+
+// The outside peers the stand-in plays; each can be switched into a failure mode on its own.
+enum class Peer { backend, auth, chat, publication, downloads, release };
+
+// How a peer answers. `up` is the normal answer; the others are the failures clients must survive.
+struct FailureMode {
+    enum class Kind {
+        up,        // normal answers
+        down,      // 503 with the peer's own error body
+        drop,      // the head is sent, then the connection is cut before the body
+        slow,      // the normal answer, held back by `slow_ms`
+        not_json,  // 200 with an HTML page instead of JSON
+        empty,     // 200 with empty values (null data, empty reply text, no token...)
+        status,    // the given 4xx/5xx status with the given kind of body
+    };
+    enum class Body { json, html, text, none };
+
+    Kind kind = Kind::up;
+    int status = 200;
+    Body body = Body::json;
+
+    bool operator==(const FailureMode&) const = default;
+};
+
+// "up", "down", "drop", "slow", "not_json", "empty", "http_<status>_<json|html|text|empty>" with a
+// status from 400 to 599, or one of the names "bad_request", "unauthorized", "forbidden",
+// "not_found", "server_error" (the same statuses with a JSON body).
+std::optional<FailureMode> parse_failure_mode(const std::string& text);
+std::string failure_mode_name(const FailureMode& mode);
+
+// Every switch at once. Peer keys take failure modes; the others choose among answer variants.
+struct Switches {
+    std::map<Peer, FailureMode> modes;
+    std::string health = "live";        // live|snapshot|manual|pending|stale|error|disconnected|none
+    std::string turns = "live";         // live|snapshot|stale|fallback_debt|no_message
+    std::string signup = "session";     // session|confirm
+    std::string claim = "valid";        // valid|invited
+    std::string manifest = "available";  // available|none|same_version|plain_only|specific_only|no_platform|bad_signature
+    std::string tag = "prefixed";       // prefixed|v|plain|current|none
+    int slow_ms = 9000;
+
+    FailureMode mode(Peer peer) const;
+};
+
+// Applies a control object such as {"backend": "down", "slow_ms": 200}. Either every key is
+// applied or none is: an unknown key or a value outside the key's choices gives an error code
+// ("control_unknown_key:<key>" or "control_invalid_value:<key>") and leaves `switches` unchanged.
+std::optional<std::string> apply_control(Switches& switches, const nlohmann::json& patch);
+
+nlohmann::json to_json(const Switches& switches);
+
+// The switches shared by the request threads: the start-up values (from the command line) and
+// the current ones, which the control endpoint changes and resets.
+class SwitchBoard {
+public:
+    explicit SwitchBoard(Switches initial = {});
+
+    Switches current() const;
+    std::optional<std::string> apply(const nlohmann::json& patch);
+    void reset();
+
+private:
+    mutable std::mutex mutex_;
+    Switches initial_;
+    Switches current_;
+};
+
+}  // namespace solvane::standin

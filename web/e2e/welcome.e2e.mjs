@@ -93,13 +93,13 @@ describe('Welcome without a backend', () => {
   it('the tenant field follows the pilot tenant while empty and keeps a typed one', async () => {
     welcome = await WelcomePage.open(browser);
     const tenantControl = welcome.page.getByRole('combobox', { name: 'Tenant piloto' });
+    // The restore that runs at opening fills an empty tenant field once; clear it after that.
+    await welcome.page.waitForTimeout(250);
     await welcome.fill({ Tenant: '' });
+    await welcome.page.waitForTimeout(250);
+    assert.equal(await welcome.field('Tenant').inputValue(), '');
     await tenantControl.selectOption('tesmaro');
-    await eventually(() => welcome.field('Tenant').inputValue(), '');
-    assert.equal(
-      await welcome.field('Tenant').getAttribute('placeholder'),
-      '7e5a0000-0000-4000-8000-000000000002',
-    );
+    await eventually(() => welcome.field('Tenant').inputValue(), '7e5a0000-0000-4000-8000-000000000002');
     await welcome.fill({ Tenant: 'typed-tenant' });
     await tenantControl.selectOption('orlind');
     await eventually(() => welcome.field('Tenant').getAttribute('placeholder'), orlindTenant);

@@ -80,7 +80,6 @@ test('sign-in against the stand-in lasts one run; the pilot tenant and local pro
     await type(client, 'input[aria-label="Nuevo proyecto"]', 'Planta Norte');
     await click(client, 'button[aria-label="Agregar proyecto"]');
     await until(client, `document.querySelector('.app-frame').dataset.pilotTenant`, 'local-planta-norte');
-    await first.screenshot('activation-signed-in');
     await first.close({ keepHome: true });
 
     // Nothing secret in the profile: neither the token nor the password, in any file.

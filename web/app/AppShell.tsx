@@ -1,11 +1,15 @@
 import { demoAlerts, fixtureSnapshot, type WorkspaceTabKey } from '@solvane/contracts';
 import { lazy, Suspense, useMemo, useRef, useState } from 'react';
-import { placeholderPilot } from '../core/shell/pilotPlaceholder';
+import { ProjectAddForm } from '../core/shell/ProjectAddForm';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
 import { SideRail } from '../core/shell/SideRail';
+import { TenantControl } from '../core/shell/TenantControl';
 import { otherTheme, type ShellTheme } from '../core/shell/theme';
 import { TopBar } from '../core/shell/TopBar';
+import { usePilotTenants } from '../core/shell/usePilotTenants';
 import { useScrollReset } from '../core/shell/useScrollReset';
+import { useTenantSummary } from '../core/shell/useTenantSummary';
+import { StatusRow } from '../core/ui/StatusRow';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
@@ -22,23 +26,41 @@ export function AppShell() {
   // The alert and settings overlays read these flags and clear them when closed.
   const [alertsOpen, setAlertsOpen] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
+  const [draft, setDraft] = useState('');
+  const pilots = usePilotTenants();
+  const pilot = pilots.selection.tenant;
+  const tenantDetailText = useTenantSummary(pilot);
   const contentRef = useRef<HTMLElement>(null);
   useScrollReset(view, contentRef);
   const shared = useMemo<ShellState>(
-    () => ({ view, navigate, theme, paused, workspaceTab, setWorkspaceTab }),
-    [view, navigate, theme, paused, workspaceTab],
+    () => ({
+      view,
+      navigate,
+      theme,
+      paused,
+      workspaceTab,
+      setWorkspaceTab,
+      selection: pilots.selection,
+      tenantDetailText,
+      draft,
+      setDraft,
+    }),
+    [view, navigate, theme, paused, workspaceTab, pilots.selection, tenantDetailText, draft],
   );
 
   return (
     <div
       className="app-frame"
       data-fixture-mode="true"
-      data-pilot-tenant={placeholderPilot.key}
+      data-pilot-tenant={pilot.key}
       data-theme={theme}
       data-runtime-paused={String(paused)}
     >
       <section className="shell-window" aria-label="Solvane shell visual canvas">
         <TopBar
+          tenantControl={
+            <TenantControl tenants={pilots.tenants} selected={pilot} onSelect={pilots.selectTenant} />
+          }
           theme={theme}
           onToggleTheme={() => setTheme(otherTheme)}
           alertCount={demoAlerts.length}
@@ -54,7 +76,21 @@ export function AppShell() {
             entries={railEntries}
             view={view}
             onNavigate={navigate}
-            pilotName={placeholderPilot.name}
+            pilotName={pilot.name}
+            pilotRows={
+              <>
+                <StatusRow
+                  className="pilot-status-row"
+                  tone={pilot.sourceState === 'controlled' ? 'green' : 'amber'}
+                  text={tenantDetailText}
+                />
+                <ProjectAddForm
+                  name={pilots.newProjectName}
+                  onNameChange={pilots.setNewProjectName}
+                  onSubmit={pilots.addProject}
+                />
+              </>
+            }
             paused={paused}
             sideStatusLines={fixtureSnapshot.sideStatus}
           />

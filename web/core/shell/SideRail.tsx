@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { NavList } from './NavList';
 import { SideStatus } from './SideStatus';
 import type { SurfaceEntry } from './surfaceEntry';
@@ -8,16 +9,26 @@ interface SideRailProps {
   view: ViewKey;
   onNavigate: (key: ViewKey) => void;
   pilotName: string;
+  /** The pilot row and the new-project form, placed under the status title. */
+  pilotRows: ReactNode;
   paused: boolean;
   sideStatusLines: readonly string[];
 }
 
-export function SideRail({ entries, view, onNavigate, pilotName, paused, sideStatusLines }: SideRailProps) {
+export function SideRail({
+  entries,
+  view,
+  onNavigate,
+  pilotName,
+  pilotRows,
+  paused,
+  sideStatusLines,
+}: SideRailProps) {
   return (
     <aside className="sidebar" aria-label="Navegacion Solvane">
       <p className="rail-title">Solvane Workspace</p>
       <NavList entries={entries} view={view} onNavigate={onNavigate} />
-      <SideStatus pilotName={pilotName} paused={paused} fixedLines={sideStatusLines} />
+      <SideStatus pilotName={pilotName} pilotRows={pilotRows} paused={paused} fixedLines={sideStatusLines} />
     </aside>
   );
 }

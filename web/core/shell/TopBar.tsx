@@ -1,10 +1,13 @@
 import { SlidersHorizontal, TriangleAlert } from 'lucide-react';
+import type { ReactNode } from 'react';
 import { BrandLockup } from './BrandLockup';
 import { StopButton } from './StopButton';
 import { ThemeSwitch } from './ThemeSwitch';
 import type { ShellTheme } from './theme';
 
 interface TopBarProps {
+  /** The pilot tenant control, centred between the brand and the actions. */
+  tenantControl: ReactNode;
   theme: ShellTheme;
   onToggleTheme: () => void;
   alertCount: number;
@@ -20,8 +23,7 @@ export function TopBar(props: TopBarProps) {
   return (
     <header className="topbar">
       <BrandLockup />
-      {/* The pilot tenant control takes this middle column once the tenant registry is wired in. */}
-      <div className="topbar-tenant-slot" />
+      <div className="topbar-tenant-slot">{props.tenantControl}</div>
       <div className="topbar-actions">
         <ThemeSwitch theme={props.theme} onToggle={props.onToggleTheme} />
         <button

@@ -1,5 +1,6 @@
 import type { WorkspaceTabKey } from '@solvane/contracts';
 import { createContext, useContext } from 'react';
+import type { PilotSelection } from '../../services/tenants/pilotTenants';
 import type { ShellTheme } from './theme';
 import type { ViewKey } from './viewKeys';
 
@@ -16,6 +17,13 @@ export interface ShellState {
   /** The Workspace tab on show; kept here so it survives leaving and re-entering the Workspace. */
   workspaceTab: WorkspaceTabKey;
   setWorkspaceTab: (key: WorkspaceTabKey) => void;
+  /** The selected pilot tenant; its ids are the default tenant and actor of backend requests. */
+  selection: PilotSelection;
+  /** The line about the selected tenant: its detail, or the backend's session summary. */
+  tenantDetailText: string;
+  /** The Command Center composer's text, kept across surfaces. */
+  draft: string;
+  setDraft: (text: string) => void;
 }
 
 export const ShellContext = createContext<ShellState | null>(null);

@@ -1,7 +1,15 @@
-import { backendStateLabels, sourceStateLabel, sourceStateTones, type SurfaceStatus } from './surfaceStatus';
+import { backendStateLabels, sourceStateLabel, sourceStateTones } from '../../services/settings/sourceHealth';
+import type { SurfaceStatus } from '../../services/backend/surfaceStatus';
 
-/** The provenance strip under a surface's module bar: mode and LIVE verdict, label, detail, metrics. */
-export function SourceHealthStrip({ status }: { status: SurfaceStatus }) {
+interface SourceHealthStripProps {
+  status: SurfaceStatus;
+}
+
+/**
+ * Where a surface's data comes from, under its module bar: the settled mode and whether it may be
+ * called LIVE, then source, read state, backend mapping and trust.
+ */
+export function SourceHealthStrip({ status }: SourceHealthStripProps) {
   const { state } = status.sourceHealth;
   const metrics: readonly (readonly [string, string])[] = [
     ['source', sourceStateLabel(state)],
@@ -16,7 +24,7 @@ export function SourceHealthStrip({ status }: { status: SurfaceStatus }) {
           {`${status.mode.toUpperCase()} · ${status.liveAllowed ? 'LIVE' : 'NO LIVE'}`}
         </span>
         <strong>{status.label}</strong>
-        <p>{status.detail}</p>
+        <p title={status.detail}>{status.detail}</p>
       </div>
       <ul className="source-health-metrics">
         {metrics.map(([caption, value]) => (

@@ -7,5 +7,5 @@ export const welcomeEntry: SurfaceEntry<'welcome'> = {
   label: 'Welcome',
   detail: 'Activación',
   icon: Sparkles,
-  load: () => import('./WelcomeSurface').then((module) => ({ default: module.WelcomeSurface })),
+  load: () => import('./WelcomeSurface').then((module) => ({ default: module.ShellWelcomeSurface })),
 };

@@ -1,0 +1,14 @@
+export {
+  builtInPilotTenants,
+  createLocalProject,
+  customPilotTenantsStorageKey,
+  findPilotTenant,
+  listPilotTenants,
+  loadPilotSelection,
+  pilotTenantStorageKey,
+  projectSlug,
+  selectPilotTenant,
+  type PilotSelection,
+  type PilotTenant,
+} from './pilotTenants';
+export { summarizeSession } from './sessionSummary';

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "plugins/plugins.hpp"
+#include "support/utf8_path.hpp"
 
 namespace solvane::plugins {
 namespace {
@@ -39,7 +40,7 @@ bridge::CommandFn path_query(json (*compute)(const fs::path&)) {
     return [compute](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
         auto path = args.required_string("path");
         if (!path) return reply(Error{path.error()});
-        reply(compute(fs::path(path.value())));
+        reply(compute(path_from_utf8(path.value())));
     };
 }
 
@@ -103,32 +104,32 @@ bridge::PluginDescriptor path_plugin() {
         if (!path) return reply(Error{path.error()});
         auto ext = args.optional_string("ext");
         if (!ext) return reply(Error{ext.error()});
-        std::string base = fs::path(path.value()).filename().string();
+        std::string base = utf8_of(path_from_utf8(path.value()).filename());
         if (ext.value() && !ext.value()->empty() && base.ends_with(*ext.value())) {
             base.resize(base.size() - ext.value()->size());
         }
         reply(json(base));
     });
-    c.emplace("dirname", path_query([](const fs::path& p) { return json(p.parent_path().string()); }));
+    c.emplace("dirname", path_query([](const fs::path& p) { return json(utf8_of(p.parent_path())); }));
     c.emplace("extname", path_query([](const fs::path& p) {
-                  const auto ext = p.extension().string();
+                  const auto ext = utf8_of(p.extension());
                   return json(ext.empty() ? ext : ext.substr(1));
               }));
     c.emplace("is_absolute", path_query([](const fs::path& p) { return json(p.is_absolute()); }));
-    c.emplace("normalize", path_query([](const fs::path& p) { return json(p.lexically_normal().string()); }));
+    c.emplace("normalize", path_query([](const fs::path& p) { return json(utf8_of(p.lexically_normal())); }));
     c.emplace("join", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
         auto paths = args.required_string_list("paths");
         if (!paths) return reply(Error{paths.error()});
         fs::path joined;
-        for (const auto& part : paths.value()) joined /= part;
-        reply(json(joined.lexically_normal().string()));
+        for (const auto& part : paths.value()) joined /= path_from_utf8(part);
+        reply(json(utf8_of(joined.lexically_normal())));
     });
     c.emplace("resolve", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
         auto paths = args.required_string_list("paths");
         if (!paths) return reply(Error{paths.error()});
         fs::path resolved = fs::current_path();
-        for (const auto& part : paths.value()) resolved /= part;
-        reply(json(resolved.lexically_normal().string()));
+        for (const auto& part : paths.value()) resolved /= path_from_utf8(part);
+        reply(json(utf8_of(resolved.lexically_normal())));
     });
     c.emplace("resolve_directory", [](const bridge::Arguments& args, bridge::CommandContext& context,
                                       bridge::Reply reply) {
@@ -138,9 +139,9 @@ bridge::PluginDescriptor path_plugin() {
         if (!path) return reply(Error{path.error()});
         auto base = context.host.base_directory(directory.value());
         if (!base) return reply(failure("unknown base directory: " + directory.value()));
-        fs::path resolved(*base);
-        if (path.value()) resolved /= *path.value();
-        reply(json(resolved.lexically_normal().string()));
+        fs::path resolved = path_from_utf8(*base);
+        if (path.value()) resolved /= path_from_utf8(*path.value());
+        reply(json(utf8_of(resolved.lexically_normal())));
     });
     return plugin;
 }

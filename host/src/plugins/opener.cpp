@@ -4,6 +4,7 @@
 #include "plugins/opener_script.hpp"
 #include "plugins/plugins.hpp"
 #include "support/glob.hpp"
+#include "support/utf8_path.hpp"
 
 namespace solvane::plugins {
 namespace {
@@ -28,7 +29,7 @@ void reveal_item_in_dir(const bridge::Arguments& args, bridge::CommandContext& c
     auto path = args.required_string("path");
     if (!path) return reply(Error{path.error()});
     std::error_code ec;
-    const std::filesystem::path item(path.value());
+    const std::filesystem::path item = path_from_utf8(path.value());
     if (!item.is_absolute() || !std::filesystem::exists(item, ec)) {
         return reply(failure("path does not name an existing item: " + path.value()));
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "support/fake_host.hpp"
 #include "lib/session_secret_commands.hpp"
 #include "plugins/plugins.hpp"
+#include "support/utf8_path.hpp"
 
 namespace {
 
@@ -152,7 +155,23 @@ TEST_F(Bridge, OpenerKeepsToItsUrlScope) {
     EXPECT_EQ(host.opened, (std::vector<std::string>{"https://solvane.example/docs", "http://127.0.0.1:8080/",
                                                      "mailto:owner@solvane.example", "tel:+525555555555"}));
     EXPECT_FALSE(call("plugin:opener|reveal_item_in_dir", {{"path", "relative/file"}}).ok());
-    EXPECT_TRUE(call("plugin:opener|reveal_item_in_dir", {{"path", "/"}}).ok());
+    const auto temp = solvane::utf8_of(std::filesystem::temp_directory_path());
+    EXPECT_TRUE(call("plugin:opener|reveal_item_in_dir", {{"path", temp}}).ok()) << temp;
+}
+
+// Names outside ASCII reach the file system as the page wrote them (UTF-8), also where the
+// system's narrow encoding is another one.
+TEST_F(Bridge, OpenerRevealsItemsWithNamesOutsideAscii) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / solvane::path_from_utf8("solvane Bitácora \xF0\x9F\x9A\x80");
+    fs::create_directories(folder);
+    const fs::path item = folder / solvane::path_from_utf8("Evaluación.pdf");
+    { std::ofstream(item) << "x"; }
+    const auto outcome = call("plugin:opener|reveal_item_in_dir", {{"path", solvane::utf8_of(item)}});
+    EXPECT_TRUE(outcome.ok()) << error_of(outcome);
+    ASSERT_FALSE(host.revealed.empty());
+    EXPECT_EQ(host.revealed.back(), solvane::utf8_of(item));
+    fs::remove_all(folder);
 }
 
 TEST_F(Bridge, CoreQueriesAnswerFromTheWindowAndIdentity) {
@@ -160,9 +179,18 @@ TEST_F(Bridge, CoreQueriesAnswerFromTheWindowAndIdentity) {
     EXPECT_EQ(call("plugin:app|version").value(), "0.1.3");
     EXPECT_EQ(call("plugin:window|title").value(), "Solvane");
     EXPECT_EQ(call("plugin:window|inner_size").value(), (json{{"width", 1440}, {"height", 940}}));
-    EXPECT_EQ(call("plugin:path|join", {{"paths", {"/a", "b", "../c"}}}).value(), "/a/c");
+    // Paths come back in the system's own form (backslashes on Windows).
+    const auto native = [](const char* path) {
+        return solvane::utf8_of(solvane::path_from_utf8(path).make_preferred());
+    };
+    EXPECT_EQ(call("plugin:path|join", {{"paths", {"/a", "b", "../c"}}}).value(), native("/a/c"));
+    EXPECT_EQ(call("plugin:path|join", {{"paths", {"/datos", "Bitácora", "día 1.pdf"}}}).value(),
+              native("/datos/Bitácora/día 1.pdf"));
     EXPECT_EQ(call("plugin:path|basename", {{"path", "/a/report.pdf"}, {"ext", ".pdf"}}).value(), "report");
-    EXPECT_EQ(call("plugin:path|resolve_directory", {{"directory", "home"}, {"path", "x"}}).value(), "/home/owner/x");
+    EXPECT_EQ(call("plugin:path|basename", {{"path", "/a/Evaluación.pdf"}, {"ext", ".pdf"}}).value(), "Evaluación");
+    EXPECT_EQ(call("plugin:path|extname", {{"path", "/a/informe.año"}}).value(), "año");
+    EXPECT_EQ(call("plugin:path|resolve_directory", {{"directory", "home"}, {"path", "x"}}).value(),
+              native("/home/owner/x"));
     EXPECT_EQ(error_of(call("plugin:tray|new")), "Command plugin:tray|new is not supported by this host");
     EXPECT_EQ(error_of(call("plugin:webview|internal_toggle_devtools")),
               "Command plugin:webview|internal_toggle_devtools is not supported by this host");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstdio>
@@ -7,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/utf8_path.hpp"
 #include "updater/installer.hpp"
 
 namespace {
@@ -25,11 +26,13 @@ const Bytes kText{'h', 'e', 'l', 'l', 'o'};
 
 // A zip archive with the given entries, built with libzip through a temporary file.
 Bytes zip_of(const std::vector<std::pair<std::string, Bytes>>& entries) {
+    // Unique per process and call, so test processes running side by side never share a file.
+    static const auto process_tag = std::random_device{}();
     static int made = 0;
     const auto path = std::filesystem::temp_directory_path() /
-                      ("solvane-zip-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".zip");
+                      ("solvane-zip-" + std::to_string(process_tag) + "-" + std::to_string(++made) + ".zip");
     int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(solvane::utf8_of(path).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     EXPECT_NE(archive, nullptr);
     for (const auto& [name, content] : entries) {
         if (name.ends_with('/')) {
@@ -40,9 +43,15 @@ Bytes zip_of(const std::vector<std::pair<std::string, Bytes>>& entries) {
         EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
     }
     EXPECT_EQ(zip_close(archive), 0);
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::filesystem::remove(path);
+    Bytes bytes;
+    {
+        // Closed before the removal: Windows does not delete a file that is still open.
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code removed;
+    std::filesystem::remove(path, removed);
+    EXPECT_FALSE(removed) << removed.message();
     return bytes;
 }
 

@@ -1,0 +1,66 @@
+// Win32 + WebView2 backend. Private to platform/win: nothing outside includes it.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.hpp"
+
+// WebView2's COM interfaces. Their definitions come from Microsoft's WebView2 SDK, which only
+// webview2.webview.cpp includes; everything else holds them as opaque pointers.
+struct ICoreWebView2Environment;
+struct ICoreWebView2Controller;
+struct ICoreWebView2;
+
+namespace solvane::platform::win {
+
+// Toolkit objects owned by the backend, kept out of every portable header.
+struct Native {
+    HWND window = nullptr;
+    ICoreWebView2Environment* environment = nullptr;
+    ICoreWebView2Controller* controller = nullptr;
+    ICoreWebView2* view = nullptr;
+};
+
+class WinPlatform final : public Platform, public bridge::HostServices {
+public:
+    WinPlatform() = default;
+    ~WinPlatform() override;
+
+    Native& native() { return native_; }
+    const AssetServer& asset_server() const { return serve_; }
+    const MainWindowSpec& spec() const { return spec_; }
+
+    bridge::HostServices& services() override { return *this; }
+
+    // HostServices (win32.services.cpp)
+    [[nodiscard]] bridge::WindowState main_window_state() const override;
+    Status open_external(const std::string& url) override;
+    Status reveal_in_folder(const std::string& path) override;
+    Status restart_process() override;
+    void exit_process(int code) override;
+    [[nodiscard]] std::optional<std::string> base_directory(const std::string& name) const override;
+    void deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) override;
+
+protected:
+    Status do_open_main_window(const MainWindowSpec& spec, AssetServer serve) override;
+    Status do_run() override;
+
+private:
+    Native native_;
+    MainWindowSpec spec_;
+    AssetServer serve_;
+};
+
+// win32.window.cpp: the top-level window (class registration, DPI-scaled sizes, the minimum
+// size, the run-time icon); the web view follows its client area.
+Result<HWND> create_window(WinPlatform& owner);
+
+// webview2.webview.cpp (needs the WebView2 SDK): the environment on the identifier-keyed
+// profile folder, the controller in the window, the asset scheme answered from `serve`, the
+// bridge message channel with replies, the page scripts at document start, the first page.
+Status create_web_view(WinPlatform& owner);
+void resize_web_view(WinPlatform& owner, const RECT& client);
+void evaluate_script(WinPlatform& owner, const std::string& script);
+void release_web_view(WinPlatform& owner);
+
+}  // namespace solvane::platform::win

@@ -45,10 +45,13 @@ add_library(solvane_core STATIC
   ${SOLVANE_HOST_DIR}/src/bridge/bridge_script.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/call.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/channel.cpp
+  ${SOLVANE_HOST_DIR}/src/bridge/command.cpp
+  ${SOLVANE_HOST_DIR}/src/bridge/errors.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/dispatcher.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/permission_set.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/plugin_registry.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/resources.cpp
+  ${SOLVANE_HOST_DIR}/src/platform/host_services.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/core_plugins.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/opener.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/process.cpp

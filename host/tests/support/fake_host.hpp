@@ -1,18 +1,23 @@
-// A HostServices that records what commands asked of it, for tests of portable code.
+// HostServices that record what commands asked of them, for tests of portable code. The
+// thread that creates the fake is its UI thread; tasks dispatched to it wait in a queue until
+// the test runs them with `run_ui_tasks`.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "bridge/host_services.hpp"
+#include "platform/host_services.hpp"
 
 namespace solvane::testing {
 
-class FakeHost final : public bridge::HostServices {
+class FakeHost final : public platform::HostServices {
 public:
-    bridge::WindowState state = [] {
-        bridge::WindowState s;
+    platform::WindowState state = [] {
+        platform::WindowState s;
         s.title = "Solvane";
         s.inner_size = {1440, 940};
         s.outer_size = {1440, 940};
@@ -24,7 +29,7 @@ public:
     std::vector<int> exits;
     std::vector<std::tuple<std::uint32_t, std::string, bool>> deliveries;
 
-    [[nodiscard]] bridge::WindowState main_window_state() const override { return state; }
+    [[nodiscard]] platform::WindowState main_window_state() const override { return state; }
     Status open_external(const std::string& url) override {
         opened.push_back(url);
         return success();
@@ -45,6 +50,33 @@ public:
     void deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) override {
         deliveries.emplace_back(channel, json_message, end);
     }
+
+    // Runs the queued UI tasks, in order, on the calling thread; returns how many ran.
+    int run_ui_tasks() {
+        int ran = 0;
+        for (;;) {
+            platform::UiTask task;
+            {
+                const std::lock_guard lock(mutex_);
+                if (queue_.empty()) return ran;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+            ++ran;
+        }
+    }
+    void end_event_loop() { stop_dispatching(); }
+
+protected:
+    void dispatch_impl(platform::UiTask task) override {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(task));
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<platform::UiTask> queue_;
 };
 
 }  // namespace solvane::testing

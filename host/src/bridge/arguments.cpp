@@ -105,7 +105,7 @@ Result<std::uint32_t> Arguments::required_channel(std::string_view name) const {
     const auto* value = find(name);
     if (value == nullptr) return missing(name);
     const auto id = value->is_object() ? value->find("__channel__") : value->end();
-    const auto number = (value->is_object() && id != value->end() && id->is_number_unsigned())
+    const auto number = (value->is_object() && id != value->end() && id->is_number_integer())
                             ? whole_number_in(*id, 0, std::numeric_limits<std::uint32_t>::max())
                             : std::nullopt;
     if (!number) return mistyped(name, "a channel");

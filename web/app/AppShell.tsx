@@ -6,6 +6,7 @@ import { SideRail } from '../core/shell/SideRail';
 import { otherTheme, type ShellTheme } from '../core/shell/theme';
 import { TopBar } from '../core/shell/TopBar';
 import { useScrollReset } from '../core/shell/useScrollReset';
+import { loadUpdateRuntime } from '../services/updater';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
@@ -18,6 +19,8 @@ export function AppShell() {
   // The alert and settings overlays read these flags and clear them when closed.
   const [alertsOpen, setAlertsOpen] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
+  // Loaded once at start; no check runs by itself.
+  const [updateStatus, setUpdateStatus] = useState(loadUpdateRuntime);
   const contentRef = useRef<HTMLElement>(null);
   useScrollReset(view, contentRef);
   const shared = useMemo<ShellState>(
@@ -53,6 +56,8 @@ export function AppShell() {
             pilotName={placeholderPilot.name}
             paused={paused}
             sideStatusLines={shellSideStatusLines}
+            updateStatus={updateStatus}
+            onUpdateStatusChange={setUpdateStatus}
           />
           <main ref={contentRef} className="canvas-wrap" aria-label="Lienzo de contenido Solvane">
             <ShellContext.Provider value={shared}>

@@ -1,5 +1,6 @@
 import { NavList } from './NavList';
 import { SideStatus } from './SideStatus';
+import type { UpdateRuntime } from '../../services/updater';
 import type { SurfaceEntry } from './surfaceEntry';
 import type { ViewKey } from './viewKeys';
 
@@ -10,14 +11,31 @@ interface SideRailProps {
   pilotName: string;
   paused: boolean;
   sideStatusLines: readonly string[];
+  updateStatus: UpdateRuntime;
+  onUpdateStatusChange: (status: UpdateRuntime) => void;
 }
 
-export function SideRail({ entries, view, onNavigate, pilotName, paused, sideStatusLines }: SideRailProps) {
+export function SideRail({
+  entries,
+  view,
+  onNavigate,
+  pilotName,
+  paused,
+  sideStatusLines,
+  updateStatus,
+  onUpdateStatusChange,
+}: SideRailProps) {
   return (
     <aside className="sidebar" aria-label="Navegacion Solvane">
       <p className="rail-title">Solvane Workspace</p>
       <NavList entries={entries} view={view} onNavigate={onNavigate} />
-      <SideStatus pilotName={pilotName} paused={paused} fixedLines={sideStatusLines} />
+      <SideStatus
+        pilotName={pilotName}
+        paused={paused}
+        fixedLines={sideStatusLines}
+        updateStatus={updateStatus}
+        onUpdateStatusChange={onUpdateStatusChange}
+      />
     </aside>
   );
 }

@@ -1,17 +1,28 @@
 import { StatusRow } from '../ui/StatusRow';
 import { sideStatusTone } from '../ui/statusTone';
+import type { UpdateRuntime } from '../../services/updater';
+import { UpdateCard } from './UpdateCard';
 
 interface SideStatusProps {
   pilotName: string;
   paused: boolean;
   fixedLines: readonly string[];
+  updateStatus: UpdateRuntime;
+  onUpdateStatusChange: (status: UpdateRuntime) => void;
 }
 
 /** The rail's status block; the pilot, project, LLM and update rows join it as their services arrive. */
-export function SideStatus({ pilotName, paused, fixedLines }: SideStatusProps) {
+export function SideStatus({
+  pilotName,
+  paused,
+  fixedLines,
+  updateStatus,
+  onUpdateStatusChange,
+}: SideStatusProps) {
   return (
     <section className="side-status" aria-label="Estado operativo">
       <strong className="side-status-title">{`Piloto · ${pilotName}`}</strong>
+      <UpdateCard status={updateStatus} onStatusChange={onUpdateStatusChange} />
       {paused ? (
         <StatusRow tone="red" text="Runtime pausado por owner" />
       ) : (

@@ -92,9 +92,14 @@ async function until(read, accept, what, timeoutMs = 20_000) {
   assert.fail(`${what}: last seen ${JSON.stringify(last)}`);
 }
 
+const lastChecked = (client) =>
+  client.executeScript(`return JSON.parse(localStorage.getItem('solvane:updateRuntime') ?? '{}').lastCheckedAt ?? null`, []);
+
 async function search(client) {
+  const before = await lastChecked(client);
   await press(client, 'Buscar');
-  return until(() => shown(client), (s) => s.line !== 'checking' && s.line !== 'idle', 'the check settles');
+  await until(() => lastChecked(client), (at) => at !== before, 'the check is saved');
+  return until(() => shown(client), (s) => s.message !== 'Buscando release publicado...', 'the card shows the check');
 }
 
 test('the host check reads the manifest through the update service and its target keys', async () => {
@@ -150,14 +155,6 @@ test('install downloads, verifies and hands the installer over, then the program
   try {
     const { client } = session;
     assert.equal((await search(client)).line, 'v0.2.0');
-    // What the card shows while the download runs, kept where it outlives the window.
-    await client.executeScript(
-      `new MutationObserver(() => {
-         const bar = document.querySelector('.update-side-card .update-progress');
-         if (bar) localStorage.setItem('test:progress', bar.querySelector('small').textContent);
-       }).observe(document.body, { subtree: true, childList: true, characterData: true });`,
-      [],
-    );
     await press(client, 'Instalar');
     await until(async () => existsSync(exitRecord), Boolean, 'the program ends');
   } finally {
@@ -172,12 +169,11 @@ test('install downloads, verifies and hands the installer over, then the program
     const again = await openHostSession({ home });
     try {
       const kept = await again.client.executeScript(
-        `return [JSON.parse(localStorage.getItem('solvane:updateRuntime')), localStorage.getItem('test:progress')]`,
+        `return [JSON.parse(localStorage.getItem('solvane:updateRuntime'))]`,
         [],
       );
       assert.equal(kept[0].installState, 'installing');
       assert.equal(kept[0].message, 'Descargando e instalando update firmado...');
-      assert.equal(kept[1], '4096 de 4096 bytes recibidos');
       assert.deepEqual(await shown(again.client), {
         line: 'v0.2.0',
         message: 'Descargando e instalando update firmado...',

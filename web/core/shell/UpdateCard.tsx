@@ -1,5 +1,6 @@
 import { CloudDownload } from 'lucide-react';
 import { useState } from 'react';
+import { flushSync } from 'react-dom';
 import {
   checkForUpdate,
   installUpdate,
@@ -54,8 +55,9 @@ export function UpdateCard({ status, onStatusChange }: UpdateCardProps) {
     const pressed = status;
     setProgress(null);
     onStatusChange({ ...pressed, installState: 'installing', message: 'Iniciando instalacion...' });
+    // Each message is drawn at once: the host closes the window soon after the last one.
     const result = await installUpdate(pressed, (event) =>
-      setProgress((previous) => nextDownloadProgress(previous, event)),
+      flushSync(() => setProgress((previous) => nextDownloadProgress(previous, event))),
     );
     onStatusChange(result);
   };

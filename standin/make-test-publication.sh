@@ -40,8 +40,11 @@ openssl x509 -req -in "$OUT/tls/server.csr" -CA "$OUT/tls/ca.pem" -CAkey "$OUT/t
   -CAcreateserial -days 2 -sha256 -extfile "$OUT/tls/server.ext" -out "$OUT/tls/server.pem" 2>/dev/null
 rm -f "$OUT/tls/server.csr" "$OUT/tls/server.ext" "$OUT/tls/ca.srl"
 
-# Signing key pair without a password.
-minisign -G -f -W -p "$OUT/keys/minisign.pub" -s "$OUT/keys/minisign.key" >/dev/null
+# Signing key pair without a password; a pair already in OUTDIR is kept, so a build that
+# compiled its public key in can have its publication made afresh (certificates expire).
+if [ ! -s "$OUT/keys/minisign.key" ] || [ ! -s "$OUT/keys/minisign.pub" ]; then
+  minisign -G -f -W -p "$OUT/keys/minisign.pub" -s "$OUT/keys/minisign.key" >/dev/null
+fi
 base64 -w0 "$OUT/keys/minisign.pub" >"$OUT/keys/pubkey.base64"
 
 # Two small installers recognised by their first bytes, and a zip holding the MSI.

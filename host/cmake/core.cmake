@@ -18,9 +18,12 @@ function(solvane_asset_table OUTPUT INPUT_DIR FUNCTION)
     VERBATIM)
 endfunction()
 
-# Build-time resolver of the permission manifest.
+# Build-time resolver of the permission manifest; its logic is a library the unit tests share.
+add_library(solvane_manifest STATIC ${SOLVANE_HOST_DIR}/tools/permission_manifest.cpp)
+target_include_directories(solvane_manifest PUBLIC ${SOLVANE_HOST_DIR}/src ${SOLVANE_HOST_DIR})
+target_link_libraries(solvane_manifest PUBLIC nlohmann_json::nlohmann_json PRIVATE solvane_warnings)
 add_executable(permission_manifest_compiler ${SOLVANE_HOST_DIR}/tools/permission_manifest_compiler.cpp)
-target_link_libraries(permission_manifest_compiler PRIVATE nlohmann_json::nlohmann_json solvane_warnings)
+target_link_libraries(permission_manifest_compiler PRIVATE solvane_manifest solvane_warnings)
 
 set(SOLVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/host/generated)
 file(MAKE_DIRECTORY ${SOLVANE_GENERATED_DIR})
@@ -48,10 +51,13 @@ add_library(solvane_core STATIC
   ${SOLVANE_HOST_DIR}/src/bridge/bridge_script.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/call.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/channel.cpp
+  ${SOLVANE_HOST_DIR}/src/bridge/command.cpp
+  ${SOLVANE_HOST_DIR}/src/bridge/errors.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/dispatcher.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/permission_set.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/plugin_registry.cpp
   ${SOLVANE_HOST_DIR}/src/bridge/resources.cpp
+  ${SOLVANE_HOST_DIR}/src/platform/host_services.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/core_plugins.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/opener.cpp
   ${SOLVANE_HOST_DIR}/src/plugins/process.cpp

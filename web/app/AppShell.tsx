@@ -10,6 +10,7 @@ import { usePilotTenants } from '../core/shell/usePilotTenants';
 import { useScrollReset } from '../core/shell/useScrollReset';
 import { useTenantSummary } from '../core/shell/useTenantSummary';
 import { StatusRow } from '../core/ui/StatusRow';
+import { loadUpdateRuntime } from '../services/updater';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
@@ -30,6 +31,8 @@ export function AppShell() {
   const pilots = usePilotTenants();
   const pilot = pilots.selection.tenant;
   const tenantDetailText = useTenantSummary(pilot);
+  // Loaded once at start; no check runs by itself.
+  const [updateStatus, setUpdateStatus] = useState(loadUpdateRuntime);
   const contentRef = useRef<HTMLElement>(null);
   useScrollReset(view, contentRef);
   const shared = useMemo<ShellState>(
@@ -93,6 +96,8 @@ export function AppShell() {
             }
             paused={paused}
             sideStatusLines={fixtureSnapshot.sideStatus}
+            updateStatus={updateStatus}
+            onUpdateStatusChange={setUpdateStatus}
           />
           <main ref={contentRef} className="canvas-wrap" aria-label="Lienzo de contenido Solvane">
             <ShellContext.Provider value={shared}>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +18,21 @@ namespace solvane::bridge {
 
 class Arguments {
 public:
+    // `args` must outlive the reader.
     Arguments(std::string command, const nlohmann::json& args) : command_(std::move(command)), args_(args) {}
 
     [[nodiscard]] const std::string& command() const { return command_; }
 
     Result<std::string> required_string(std::string_view name) const;
     Result<std::optional<std::string>> optional_string(std::string_view name) const;
-    Result<std::int64_t> required_integer(std::string_view name) const;
-    Result<std::optional<std::int64_t>> optional_integer(std::string_view name) const;
+    // A whole number within [min, max]. JSON numbers written with a fraction or exponent
+    // count when they hold an exact whole value in range; anything else is mistyped.
+    Result<std::int64_t> required_integer(std::string_view name,
+                                          std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+                                          std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
+    Result<std::optional<std::int64_t>> optional_integer(
+        std::string_view name, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+        std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
     Result<std::uint32_t> required_id(std::string_view name) const;
     // A list of [name, value] string pairs.
     Result<std::vector<std::pair<std::string, std::string>>> optional_pairs(std::string_view name) const;
@@ -40,5 +48,9 @@ private:
     std::string command_;
     const nlohmann::json& args_;
 };
+
+// The whole number a JSON value holds, if it holds one within [min, max]; never converts a
+// value out of range (which would be undefined behaviour for doubles).
+std::optional<std::int64_t> whole_number_in(const nlohmann::json& value, std::int64_t min, std::int64_t max);
 
 }  // namespace solvane::bridge

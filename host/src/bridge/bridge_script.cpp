@@ -5,28 +5,62 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "bridge/call.hpp"
+#include "bridge/errors.hpp"
+
 namespace solvane::bridge {
 namespace {
 
-constexpr std::string_view kTemplate = R"JS((() => {
-  if (window.top !== window || location.origin !== __ORIGIN__) return;
-  const handlers = window.webkit && window.webkit.messageHandlers;
-  const handler = handlers && handlers[__HANDLER__];
-  if (!handler) return;
-  const token = __TOKEN__;
+// The DOM events between the page's world and the bridge world. Their details are JSON text,
+// never objects, so nothing of one world is handed to the other.
+constexpr std::string_view kEvents = R"JS(
+  const CALL = 'solvane:bridge-call';
+  const REPLY = 'solvane:bridge-reply';
+  const CHANNEL = 'solvane:bridge-channel';
+)JS";
+
+constexpr std::string_view kPageTemplate = R"JS((() => {
+  if (window.top !== window || location.origin !== __ORIGIN__ || self.origin !== __ORIGIN__) return;__EVENTS__
+  const pending = new Map();
   const channels = new Map();
+  let lastId = 0;
+  window.addEventListener(REPLY, (event) => {
+    if (typeof event.detail !== 'string') return;
+    const { id, envelope } = JSON.parse(event.detail);
+    const call = pending.get(id);
+    if (!call) return;
+    pending.delete(id);
+    const answer = JSON.parse(envelope);
+    if (answer.ok) call.resolve(answer.value);
+    else call.reject(answer.error);
+  });
+  window.addEventListener(CHANNEL, (event) => {
+    if (typeof event.detail !== 'string') return;
+    const { id, message, end } = JSON.parse(event.detail);
+    const channel = channels.get(id);
+    if (!channel) return;
+    if (end) {
+      channels.delete(id);
+      channel.onEnd();
+    } else {
+      channel.onMessage(JSON.parse(message));
+    }
+  });
   const bridge = {
     invoke(cmd, args) {
-      let message;
+      lastId += 1;
+      const id = lastId;
+      let detail;
       try {
-        message = JSON.stringify({ token, cmd, args: args === undefined ? {} : args });
+        // The id goes before a line break, which JSON text never holds, so the bridge world
+        // can refuse an oversized call without parsing it.
+        detail = id + '\n' + JSON.stringify({ cmd, args: args === undefined ? {} : args });
       } catch (error) {
         return Promise.reject(String(error));
       }
-      return handler.postMessage(message).then((reply) => {
-        const envelope = JSON.parse(reply);
-        if (envelope.ok) return envelope.value;
-        throw envelope.error;
+      return new Promise((resolve, reject) => {
+        pending.set(id, { resolve, reject });
+        window.dispatchEvent(new CustomEvent(CALL, { detail }));
       });
     },
     registerChannel(id, onMessage, onEnd) {
@@ -36,33 +70,74 @@ constexpr std::string_view kTemplate = R"JS((() => {
       channels.delete(id);
     },
   };
-  const deliver = (id, message, end) => {
-    const channel = channels.get(id);
-    if (!channel) return;
-    if (end) {
-      channels.delete(id);
-      channel.onEnd();
-    } else {
-      channel.onMessage(message);
-    }
-  };
   Object.defineProperty(window, '__SOLVANE_BRIDGE__', { value: Object.freeze(bridge) });
-  Object.defineProperty(window, '__SOLVANE_CHANNEL_DELIVER__', { value: deliver });
 })();)JS";
 
-void replace(std::string& text, std::string_view marker, const std::string& value) {
-    const auto at = text.find(marker);
-    if (at != std::string::npos) text.replace(at, marker.size(), value);
+// Everything this script uses is captured from its own world, which page script cannot touch.
+constexpr std::string_view kWorldTemplate = R"JS((() => {
+  if (window.top !== window || location.origin !== __ORIGIN__ || self.origin !== __ORIGIN__) return;__EVENTS__
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  const handler = handlers && handlers[__HANDLER__];
+  if (!handler) return;
+  const token = __TOKEN__;
+  const limit = __LIMIT__;
+  const tooLarge = __TOO_LARGE__;
+  const answer = (id, envelope) => {
+    window.dispatchEvent(new CustomEvent(REPLY, { detail: JSON.stringify({ id, envelope }) }));
+  };
+  window.addEventListener(CALL, (event) => {
+    const detail = event.detail;
+    if (typeof detail !== 'string') return;
+    const cut = detail.indexOf('\n');
+    const id = Number(detail.slice(0, cut));
+    if (cut < 1 || !Number.isSafeInteger(id)) return;
+    if (detail.length - cut - 1 > limit) {
+      answer(id, JSON.stringify({ ok: false, error: tooLarge }));
+      return;
+    }
+    let call;
+    try {
+      call = JSON.parse(detail.slice(cut + 1));
+    } catch {
+      return;
+    }
+    if (call === null || typeof call !== 'object') return;
+    handler.postMessage(JSON.stringify({ token, cmd: call.cmd, args: call.args })).then(
+      (envelope) => answer(id, envelope),
+      (error) => answer(id, JSON.stringify({ ok: false, error: String(error) })),
+    );
+  });
+  globalThis.__solvaneDeliver = (id, message, end) => {
+    window.dispatchEvent(new CustomEvent(CHANNEL, { detail: JSON.stringify({ id, message, end }) }));
+  };
+})();)JS";
+
+void replace(std::string& text, std::string_view marker, std::string_view value) {
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
+        text.replace(at, marker.size(), value);
+    }
 }
+
+// Values enter the scripts as JSON literals, never as code.
+std::string literal(std::string_view value) { return nlohmann::json(std::string(value)).dump(); }
 
 }  // namespace
 
-std::string bridge_page_script(std::string_view origin, std::string_view token) {
-    std::string script(kTemplate);
-    // Values enter the script as JSON string literals, never as code.
-    replace(script, "__ORIGIN__", nlohmann::json(std::string(origin)).dump());
-    replace(script, "__HANDLER__", nlohmann::json(std::string(kMessageHandlerName)).dump());
-    replace(script, "__TOKEN__", nlohmann::json(std::string(token)).dump());
+std::string bridge_page_script(std::string_view origin) {
+    std::string script(kPageTemplate);
+    replace(script, "__ORIGIN__", literal(origin));
+    replace(script, "__EVENTS__", kEvents);
+    return script;
+}
+
+std::string bridge_world_script(std::string_view origin, std::string_view token) {
+    std::string script(kWorldTemplate);
+    replace(script, "__ORIGIN__", literal(origin));
+    replace(script, "__EVENTS__", kEvents);
+    replace(script, "__HANDLER__", literal(kMessageHandlerName));
+    replace(script, "__TOKEN__", literal(token));
+    replace(script, "__LIMIT__", std::to_string(kMaxCallBytes));
+    replace(script, "__TOO_LARGE__", literal(error_text(ErrorCode::kMessageTooLarge)));
     return script;
 }
 
@@ -74,12 +149,6 @@ Result<std::string> new_bridge_token() {
     sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
     sodium_memzero(bytes.data(), bytes.size());
     return std::string(hex.data());
-}
-
-std::string channel_delivery_script(std::uint32_t channel, std::string_view json_message, bool end) {
-    // json_message is produced by the JSON serializer, so it is a valid expression.
-    return "window.__SOLVANE_CHANNEL_DELIVER__ && window.__SOLVANE_CHANNEL_DELIVER__(" + std::to_string(channel) +
-           ", " + std::string(json_message) + ", " + (end ? "true" : "false") + ");";
 }
 
 }  // namespace solvane::bridge

@@ -1,7 +1,13 @@
-// The script injected at document start into the program's own pages: it defines the
-// page's low-level bridge (`window.__SOLVANE_BRIDGE__`) over the web view's message channel.
+// The scripts that give the program's own page its bridge to the host.
+//
+// The web view's message handler, and the run's token, exist only in an isolated script world
+// (`kBridgeWorld`), injected into the top frame of the program's own origin. Page script
+// cannot reach that world's objects or the functions it captured; it talks to it through DOM
+// events that carry JSON text. So wrapping `JSON.stringify` or any other function in the page
+// never sees the token, and frames (of any origin) have no handler at all.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,15 +16,21 @@
 namespace solvane::bridge {
 
 inline constexpr std::string_view kMessageHandlerName = "solvane";
+inline constexpr std::string_view kBridgeWorld = "solvane-bridge";
 
-// The page script for pages of `origin`, carrying this run's `token`. Pages of any other
-// origin, and frames, get no bridge from it.
-std::string bridge_page_script(std::string_view origin, std::string_view token);
+// Runs in the page's own world: defines `window.__SOLVANE_BRIDGE__` (invoke, channels) over
+// the DOM events the bridge world answers. Holds no secret.
+std::string bridge_page_script(std::string_view origin);
 
-// A fresh random token for this run (hex), so that only the injected script can call.
+// Runs in `kBridgeWorld`: the only script that can post to the host, adding `token`.
+std::string bridge_world_script(std::string_view origin, std::string_view token);
+
+// Body of the function the host calls in `kBridgeWorld` to hand one channel message (or the
+// end marker) to the page; its arguments are `id`, `message` (JSON text) and `end`.
+inline constexpr std::string_view kChannelDeliveryBody =
+    "if (typeof globalThis.__solvaneDeliver === 'function') globalThis.__solvaneDeliver(id, message, end);";
+
+// A fresh random token for this run (hex).
 Result<std::string> new_bridge_token();
-
-// The JavaScript that hands one channel message (or the end marker) to the page.
-std::string channel_delivery_script(std::uint32_t channel, std::string_view json_message, bool end);
 
 }  // namespace solvane::bridge

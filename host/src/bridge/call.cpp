@@ -1,5 +1,7 @@
 #include "bridge/call.hpp"
 
+#include "bridge/errors.hpp"
+
 namespace solvane::bridge {
 namespace {
 
@@ -15,10 +17,11 @@ bool same_token(std::string_view given, std::string_view expected) {
 }  // namespace
 
 Result<BridgeCall> decode_call(std::string_view message, std::string_view expected_token) {
+    if (message.size() > kMaxCallBytes) return bridge_error(ErrorCode::kMessageTooLarge);
     auto parsed = nlohmann::json::parse(message, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) return failure("invalid bridge call: not a JSON object");
+    if (parsed.is_discarded() || !parsed.is_object()) return bridge_error(ErrorCode::kNotAnObject);
     const auto cmd = parsed.find("cmd");
-    if (cmd == parsed.end() || !cmd->is_string()) return failure("invalid bridge call: missing command name");
+    if (cmd == parsed.end() || !cmd->is_string()) return bridge_error(ErrorCode::kNoCommandName);
     BridgeCall call;
     call.command = cmd->get<std::string>();
     const auto args = parsed.find("args");
@@ -27,7 +30,7 @@ Result<BridgeCall> decode_call(std::string_view message, std::string_view expect
     } else if (args->is_object()) {
         call.args = std::move(*args);
     } else {
-        return failure("invalid bridge call: arguments of " + call.command + " must be an object");
+        return bridge_error(ErrorCode::kArgumentsNotAnObject, call.command);
     }
     const auto token = parsed.find("token");
     call.token_valid = token != parsed.end() && token->is_string() &&

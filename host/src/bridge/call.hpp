@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,13 @@
 
 namespace solvane::bridge {
 
+// The largest message the host reads. Larger ones are refused before any parsing, so a page
+// cannot hold the UI thread with a huge message; real calls stay far below it.
+inline constexpr std::size_t kMaxCallBytes = std::size_t{1} << 20U;
+
 struct BridgeCall {
     std::string command;
-    nlohmann::json args;  // always an object
+    nlohmann::json args;       // always an object
     bool token_valid = false;  // the message carried this run's bridge token
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "bridge/call.hpp"
@@ -18,24 +19,27 @@ inline constexpr std::string_view kPluginPrefix = "plugin:";
 class Dispatcher {
 public:
     Dispatcher(const PermissionSet& permissions, const PluginRegistry& plugins, CommandTable own_commands,
-               HostServices& host)
-        : permissions_(permissions), plugins_(plugins), own_commands_(std::move(own_commands)), host_(host) {}
+               platform::HostServices& host);
+    // Calls still pending are cut off: their late answers are dropped.
+    ~Dispatcher();
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
 
-    // Settles `reply` exactly once, possibly later for commands that work in the background.
-    void dispatch(const CallOrigin& origin, const BridgeCall& call, Reply reply);
+    // Runs on the UI thread. `reply` is called exactly once, on the UI thread: at once for
+    // refusals and synchronous commands, later for commands that return `kPending`.
+    void dispatch(const CallOrigin& origin, BridgeCall call, Reply reply);
 
-    ResourceTable& resources() { return resources_; }
+    ResourceTable& resources() { return *resources_; }
 
 private:
-    void run(const CommandFn& command, const BridgeCall& call, Reply reply);
+    void run(const CommandFn& command, BridgeCall call, Reply reply);
 
     const PermissionSet& permissions_;
     const PluginRegistry& plugins_;
     CommandTable own_commands_;
-    HostServices& host_;
-    ResourceTable resources_;
+    platform::HostServices& host_;
+    std::shared_ptr<ResourceTable> resources_ = std::make_shared<ResourceTable>();
+    std::shared_ptr<CallLink> link_ = std::make_shared<CallLink>();
 };
-
-std::string not_allowed(std::string_view command);
 
 }  // namespace solvane::bridge

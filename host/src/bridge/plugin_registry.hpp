@@ -1,29 +1,14 @@
 // The plugin services the host registers, in registration order, with their commands.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "bridge/arguments.hpp"
-#include "bridge/host_services.hpp"
-#include "bridge/resources.hpp"
+#include "bridge/command.hpp"
 #include "support/result.hpp"
 
 namespace solvane::bridge {
-
-// Settles a call exactly once: a JSON result, or the rejection text.
-using Reply = std::function<void(Result<nlohmann::json>)>;
-
-struct CommandContext {
-    HostServices& host;
-    ResourceTable& resources;
-};
-
-using CommandFn = std::function<void(const Arguments& args, CommandContext& context, Reply reply)>;
 
 struct PluginDescriptor {
     std::string name;                       // commands are "plugin:" + name + "|" + command

@@ -17,4 +17,7 @@ struct LaunchOptions {
 
 int run_host(const LaunchOptions& options);
 
+// The bridge token of the test build (automation on); every other build draws a fresh one per run.
+inline constexpr std::string_view kAutomationBridgeToken = "automation-build-bridge-token-0f4c2a";
+
 }  // namespace solvane

@@ -5,6 +5,7 @@
 #include "bridge/bridge_script.hpp"
 #include "bridge/dispatcher.hpp"
 #include "lib/app_context.hpp"
+#include "lib/navigation_policy.hpp"
 #include "lib/run.hpp"
 #include "lib/session_secret_commands.hpp"
 #include "platform/platform.hpp"
@@ -41,21 +42,31 @@ Status register_services(Registrations& registrations) {
     return success();
 }
 
-Status build_and_run(const AppContext& context, const Registrations& registrations, const LaunchOptions& options) {
+Result<std::string> bridge_token(const LaunchOptions& options) {
+    if (!options.automation) return bridge::new_bridge_token();
+    // The test build's token is known to its tests, which prove that page script and frames
+    // cannot use it even so.
+    return std::string(kAutomationBridgeToken);
+}
+
+Result<platform::RunEnd> build_and_run(const AppContext& context, const Registrations& registrations,
+                                       const LaunchOptions& options, platform::LastStep& last_step) {
     auto platform = platform::create_platform();
     if (!platform) return failure(platform.error());
 
-    auto token = bridge::new_bridge_token();
+    auto token = bridge_token(options);
     if (!token) return failure(token.error());
 
     const auto& window = context.main_window;
-    const std::string origin = options.dev_server_origin.empty()
-                                   ? std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost)
-                                   : std::string(options.dev_server_origin);
+    const std::string asset_origin = std::string(config::kAssetScheme) + "://" + std::string(config::kAssetHost);
+    const std::string origin =
+        options.dev_server_origin.empty() ? asset_origin : std::string(options.dev_server_origin);
+    // Declared after the platform, so it goes first: calls still pending are cut off before the
+    // platform they would answer through is gone.
     bridge::Dispatcher dispatcher(*context.permissions, registrations.plugins, registrations.own_commands,
                                   platform.value()->services());
 
-    std::vector<std::string> scripts{bridge::bridge_page_script(origin, token.value())};
+    std::vector<std::string> scripts{bridge::bridge_page_script(origin)};
     for (auto& script : registrations.plugins.page_scripts()) scripts.push_back(std::move(script));
 
     platform::MainWindowSpec spec{
@@ -64,8 +75,11 @@ Status build_and_run(const AppContext& context, const Registrations& registratio
         .app_version = std::string(context.identity.version),
         .app_identifier = std::string(context.identity.identifier),
         .scheme = std::string(config::kAssetScheme),
+        .asset_origin = asset_origin,
         .own_origin = origin,
         .bridge_name = std::string(bridge::kMessageHandlerName),
+        .bridge_world = std::string(bridge::kBridgeWorld),
+        .bridge_world_script = bridge::bridge_world_script(origin, token.value()),
         .bridge =
             [&dispatcher, expected = token.value(), label = std::string(window.label)](
                 std::string message, bool own_page, platform::BridgeResponder respond) {
@@ -75,11 +89,13 @@ Status build_and_run(const AppContext& context, const Registrations& registratio
                     return;
                 }
                 const bridge::CallOrigin origin_of_call{label, own_page};
-                dispatcher.dispatch(origin_of_call, call.value(),
+                dispatcher.dispatch(origin_of_call, std::move(call).value(),
                                     [respond = std::move(respond)](Result<nlohmann::json> outcome) {
                                         respond(bridge::encode_reply(outcome));
                                     });
             },
+        .navigation = [origin](std::string_view uri, bool user_gesture,
+                               bool new_window) { return judge_navigation(uri, origin, user_gesture, new_window); },
         .start_url = origin + (options.dev_server_origin.empty() ? std::string(window.entry_path) : "/"),
         .page_scripts = std::move(scripts),
         .automation = options.automation,
@@ -87,8 +103,10 @@ Status build_and_run(const AppContext& context, const Registrations& registratio
     const assets::EmbeddedTable* table = context.assets;
     auto opened = platform.value()->open_main_window(
         spec, [table](std::string_view path) { return assets::serve_asset(*table, path); });
-    if (!opened) return opened;
-    return platform.value()->run();
+    if (!opened) return Error{opened.error()};
+    auto ran = platform.value()->run();
+    if (ran && ran.value() == platform::RunEnd::kLastStep) last_step = platform.value()->take_last_step();
+    return ran;
 }
 
 }  // namespace
@@ -111,8 +129,18 @@ int run_host(const LaunchOptions& options) {
                     (built ? built->error() : std::string("no context was returned")));
     }
 
-    auto ran = build_and_run(built->value(), registrations, options);
+    platform::LastStep last_step;
+    auto ran = build_and_run(built->value(), registrations, options, last_step);
     if (!ran) return fail("error while running " + product + ": " + ran.error());
+    if (ran.value() == platform::RunEnd::kRestart) {
+        // Everything of this run is released by now: the web view has written its storage.
+        auto restarted = platform::restart_program();
+        return fail("error while running " + product + ": " + restarted.error());
+    }
+    if (ran.value() == platform::RunEnd::kLastStep && last_step) {
+        // Everything of this run is released by now, as for a restart.
+        if (auto done = last_step(); !done) return fail("error while running " + product + ": " + done.error());
+    }
     return 0;
 }
 

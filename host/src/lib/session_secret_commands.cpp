@@ -18,23 +18,23 @@ bool is_session_secret_key(std::string_view key) {
 
 bridge::CommandTable session_secret_commands() {
     bridge::CommandTable table;
-    table.emplace("solvane_get_session_secret", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
-        auto key = args.required_string("key");
-        if (!key) return reply(Error{key.error()});
-        reply(answer_for(key.value()));
+    table.emplace("solvane_get_session_secret", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        auto key = call.args().required_string("key");
+        if (!key) return Error{key.error()};
+        return answer_for(key.value());
     });
-    table.emplace("solvane_set_session_secret", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
+    table.emplace("solvane_set_session_secret", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
         // Both arguments are read before the key is judged: a missing value is reported first.
-        auto key = args.required_string("key");
-        if (!key) return reply(Error{key.error()});
-        auto value = args.required_string("value");
-        if (!value) return reply(Error{value.error()});
-        reply(answer_for(key.value()));
+        auto key = call.args().required_string("key");
+        if (!key) return Error{key.error()};
+        auto value = call.args().required_string("value");
+        if (!value) return Error{value.error()};
+        return answer_for(key.value());
     });
-    table.emplace("solvane_delete_session_secret", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
-        auto key = args.required_string("key");
-        if (!key) return reply(Error{key.error()});
-        reply(answer_for(key.value()));
+    table.emplace("solvane_delete_session_secret", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        auto key = call.args().required_string("key");
+        if (!key) return Error{key.error()};
+        return answer_for(key.value());
     });
     return table;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "bridge/errors.hpp"
 #include "plugins/plugins.hpp"
 #include "support/utf8_path.hpp"
 
@@ -12,35 +13,32 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-json size_json(const bridge::Size& size) { return {{"width", size.width}, {"height", size.height}}; }
-json position_json(const bridge::Position& position) { return {{"x", position.x}, {"y", position.y}}; }
+json size_json(const platform::Size& size) { return {{"width", size.width}, {"height", size.height}}; }
+json position_json(const platform::Position& position) { return {{"x", position.x}, {"y", position.y}}; }
 
 // A command answered from the main window's current state.
-bridge::CommandFn window_query(json (*read)(const bridge::WindowState&)) {
-    return [read](const bridge::Arguments&, bridge::CommandContext& context, bridge::Reply reply) {
-        reply(read(context.host.main_window_state()));
-    };
+bridge::CommandFn window_query(json (*read)(const platform::WindowState&)) {
+    return [read](bridge::CommandContext& call) -> bridge::CommandOutcome { return read(call.host().main_window_state()); };
 }
 
 bridge::CommandFn constant(json value) {
-    return [value = std::move(value)](const bridge::Arguments&, bridge::CommandContext&, bridge::Reply reply) {
-        reply(value);
-    };
+    return [value = std::move(value)](bridge::CommandContext&) -> bridge::CommandOutcome { return value; };
 }
 
 void add_unsupported(bridge::PluginDescriptor& plugin, std::initializer_list<std::string_view> names) {
     for (auto name : names) {
-        plugin.commands.emplace(std::string(name), [](const bridge::Arguments& args, bridge::CommandContext&,
-                                                      bridge::Reply reply) { reply(not_supported(args.command())); });
+        plugin.commands.emplace(std::string(name), [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+            return bridge::bridge_error(bridge::ErrorCode::kNotSupported, call.command());
+        });
     }
 }
 
 // A path command taking one `path` argument.
 bridge::CommandFn path_query(json (*compute)(const fs::path&)) {
-    return [compute](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
-        auto path = args.required_string("path");
-        if (!path) return reply(Error{path.error()});
-        reply(compute(path_from_utf8(path.value())));
+    return [compute](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        auto path = call.args().required_string("path");
+        if (!path) return Error{path.error()};
+        return compute(path_from_utf8(path.value()));
     };
 }
 
@@ -57,22 +55,22 @@ bridge::PluginDescriptor app_plugin(const config::AppIdentity& identity) {
 bridge::PluginDescriptor window_plugin() {
     bridge::PluginDescriptor plugin{"window", {}, {}};
     auto& c = plugin.commands;
-    c.emplace("title", window_query([](const bridge::WindowState& s) { return json(s.title); }));
-    c.emplace("inner_size", window_query([](const bridge::WindowState& s) { return size_json(s.inner_size); }));
-    c.emplace("outer_size", window_query([](const bridge::WindowState& s) { return size_json(s.outer_size); }));
+    c.emplace("title", window_query([](const platform::WindowState& s) { return json(s.title); }));
+    c.emplace("inner_size", window_query([](const platform::WindowState& s) { return size_json(s.inner_size); }));
+    c.emplace("outer_size", window_query([](const platform::WindowState& s) { return size_json(s.outer_size); }));
     c.emplace("inner_position",
-              window_query([](const bridge::WindowState& s) { return position_json(s.inner_position); }));
+              window_query([](const platform::WindowState& s) { return position_json(s.inner_position); }));
     c.emplace("outer_position",
-              window_query([](const bridge::WindowState& s) { return position_json(s.outer_position); }));
-    c.emplace("scale_factor", window_query([](const bridge::WindowState& s) { return json(s.scale_factor); }));
-    c.emplace("is_maximized", window_query([](const bridge::WindowState& s) { return json(s.maximized); }));
-    c.emplace("is_minimized", window_query([](const bridge::WindowState& s) { return json(s.minimized); }));
-    c.emplace("is_fullscreen", window_query([](const bridge::WindowState& s) { return json(s.fullscreen); }));
-    c.emplace("is_focused", window_query([](const bridge::WindowState& s) { return json(s.focused); }));
-    c.emplace("is_visible", window_query([](const bridge::WindowState& s) { return json(s.visible); }));
-    c.emplace("is_resizable", window_query([](const bridge::WindowState& s) { return json(s.resizable); }));
-    c.emplace("is_decorated", window_query([](const bridge::WindowState& s) { return json(s.decorated); }));
-    c.emplace("is_always_on_top", window_query([](const bridge::WindowState& s) { return json(s.always_on_top); }));
+              window_query([](const platform::WindowState& s) { return position_json(s.outer_position); }));
+    c.emplace("scale_factor", window_query([](const platform::WindowState& s) { return json(s.scale_factor); }));
+    c.emplace("is_maximized", window_query([](const platform::WindowState& s) { return json(s.maximized); }));
+    c.emplace("is_minimized", window_query([](const platform::WindowState& s) { return json(s.minimized); }));
+    c.emplace("is_fullscreen", window_query([](const platform::WindowState& s) { return json(s.fullscreen); }));
+    c.emplace("is_focused", window_query([](const platform::WindowState& s) { return json(s.focused); }));
+    c.emplace("is_visible", window_query([](const platform::WindowState& s) { return json(s.visible); }));
+    c.emplace("is_resizable", window_query([](const platform::WindowState& s) { return json(s.resizable); }));
+    c.emplace("is_decorated", window_query([](const platform::WindowState& s) { return json(s.decorated); }));
+    c.emplace("is_always_on_top", window_query([](const platform::WindowState& s) { return json(s.always_on_top); }));
     c.emplace("is_closable", constant(true));
     c.emplace("is_maximizable", constant(true));
     c.emplace("is_minimizable", constant(true));
@@ -89,7 +87,7 @@ bridge::PluginDescriptor webview_plugin() {
     plugin.commands.emplace("get_all_webviews",
                             constant(json::array({json{{"label", "main"}, {"windowLabel", "main"}}})));
     plugin.commands.emplace("webview_size",
-                            window_query([](const bridge::WindowState& s) { return size_json(s.inner_size); }));
+                            window_query([](const platform::WindowState& s) { return size_json(s.inner_size); }));
     plugin.commands.emplace("webview_position", constant(position_json({})));
     // Developer tools are never enabled in this program.
     add_unsupported(plugin, {"internal_toggle_devtools"});
@@ -99,16 +97,17 @@ bridge::PluginDescriptor webview_plugin() {
 bridge::PluginDescriptor path_plugin() {
     bridge::PluginDescriptor plugin{"path", {}, {}};
     auto& c = plugin.commands;
-    c.emplace("basename", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
+    c.emplace("basename", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        const auto& args = call.args();
         auto path = args.required_string("path");
-        if (!path) return reply(Error{path.error()});
+        if (!path) return Error{path.error()};
         auto ext = args.optional_string("ext");
-        if (!ext) return reply(Error{ext.error()});
+        if (!ext) return Error{ext.error()};
         std::string base = utf8_of(path_from_utf8(path.value()).filename());
         if (ext.value() && !ext.value()->empty() && base.ends_with(*ext.value())) {
             base.resize(base.size() - ext.value()->size());
         }
-        reply(json(base));
+        return json(base);
     });
     c.emplace("dirname", path_query([](const fs::path& p) { return json(utf8_of(p.parent_path())); }));
     c.emplace("extname", path_query([](const fs::path& p) {
@@ -117,45 +116,47 @@ bridge::PluginDescriptor path_plugin() {
               }));
     c.emplace("is_absolute", path_query([](const fs::path& p) { return json(p.is_absolute()); }));
     c.emplace("normalize", path_query([](const fs::path& p) { return json(utf8_of(p.lexically_normal())); }));
-    c.emplace("join", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
+    c.emplace("join", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        const auto& args = call.args();
         auto paths = args.required_string_list("paths");
-        if (!paths) return reply(Error{paths.error()});
+        if (!paths) return Error{paths.error()};
         fs::path joined;
         for (const auto& part : paths.value()) joined /= path_from_utf8(part);
-        reply(json(utf8_of(joined.lexically_normal())));
+        return json(utf8_of(joined.lexically_normal()));
     });
-    c.emplace("resolve", [](const bridge::Arguments& args, bridge::CommandContext&, bridge::Reply reply) {
+    c.emplace("resolve", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        const auto& args = call.args();
         auto paths = args.required_string_list("paths");
-        if (!paths) return reply(Error{paths.error()});
+        if (!paths) return Error{paths.error()};
         fs::path resolved = fs::current_path();
         for (const auto& part : paths.value()) resolved /= path_from_utf8(part);
-        reply(json(utf8_of(resolved.lexically_normal())));
+        return json(utf8_of(resolved.lexically_normal()));
     });
-    c.emplace("resolve_directory", [](const bridge::Arguments& args, bridge::CommandContext& context,
-                                      bridge::Reply reply) {
+    c.emplace("resolve_directory", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        const auto& args = call.args();
         auto directory = args.required_string("directory");
-        if (!directory) return reply(Error{directory.error()});
+        if (!directory) return Error{directory.error()};
         auto path = args.optional_string("path");
-        if (!path) return reply(Error{path.error()});
-        auto base = context.host.base_directory(directory.value());
-        if (!base) return reply(failure("unknown base directory: " + directory.value()));
+        if (!path) return Error{path.error()};
+        auto base = call.host().base_directory(directory.value());
+        if (!base) return bridge::bridge_error(bridge::ErrorCode::kUnknownBaseDirectory, directory.value());
         fs::path resolved = path_from_utf8(*base);
         if (path.value()) resolved /= path_from_utf8(*path.value());
-        reply(json(utf8_of(resolved.lexically_normal())));
+        return json(utf8_of(resolved.lexically_normal()));
     });
     return plugin;
 }
 
 bridge::PluginDescriptor resources_plugin() {
     bridge::PluginDescriptor plugin{"resources", {}, {}};
-    plugin.commands.emplace("close", [](const bridge::Arguments& args, bridge::CommandContext& context,
-                                        bridge::Reply reply) {
+    plugin.commands.emplace("close", [](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        const auto& args = call.args();
         auto rid = args.required_id("rid");
-        if (!rid) return reply(Error{rid.error()});
-        if (!context.resources.close(rid.value())) {
-            return reply(failure("resource id " + std::to_string(rid.value()) + " not found"));
+        if (!rid) return Error{rid.error()};
+        if (!call.resources().close(rid.value())) {
+            return bridge::bridge_error(bridge::ErrorCode::kResourceNotFound, std::to_string(rid.value()));
         }
-        reply(json(nullptr));
+        return json(nullptr);
     });
     return plugin;
 }
@@ -167,8 +168,6 @@ bridge::PluginDescriptor unsupported_plugin(std::string name, std::initializer_l
 }
 
 }  // namespace
-
-Error not_supported(const std::string& command) { return failure("Command " + command + " is not supported by this host"); }
 
 std::vector<bridge::PluginDescriptor> core_plugins(const config::AppIdentity& identity) {
     std::vector<bridge::PluginDescriptor> plugins;

@@ -1,6 +1,7 @@
 #include <array>
 #include <filesystem>
 
+#include "bridge/errors.hpp"
 #include "plugins/opener_script.hpp"
 #include "plugins/plugins.hpp"
 #include "support/glob.hpp"
@@ -11,31 +12,29 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kAllowedUrls{"mailto:*", "tel:*", "http://*", "https://*"};
 
-void open_url(const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
-    auto url = args.required_string("url");
-    if (!url) return reply(Error{url.error()});
-    auto with = args.optional_string("with");
-    if (!with) return reply(Error{with.error()});
-    if (with.value()) return reply(failure("opening with a named program is not supported"));
-    if (!url_in_opener_scope(url.value())) {
-        return reply(failure("Not allowed to open url " + url.value()));
-    }
-    auto opened = context.host.open_external(url.value());
-    if (!opened) return reply(Error{opened.error()});
-    reply(nlohmann::json(nullptr));
+bridge::CommandOutcome open_url(bridge::CommandContext& call) {
+    auto url = call.args().required_string("url");
+    if (!url) return Error{url.error()};
+    auto with = call.args().optional_string("with");
+    if (!with) return Error{with.error()};
+    if (with.value()) return bridge::bridge_error(bridge::ErrorCode::kOpenWithUnsupported);
+    if (!url_in_opener_scope(url.value())) return bridge::bridge_error(bridge::ErrorCode::kUrlNotAllowed, url.value());
+    auto opened = call.host().open_external(url.value());
+    if (!opened) return Error{opened.error()};
+    return nlohmann::json(nullptr);
 }
 
-void reveal_item_in_dir(const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
-    auto path = args.required_string("path");
-    if (!path) return reply(Error{path.error()});
+bridge::CommandOutcome reveal_item_in_dir(bridge::CommandContext& call) {
+    auto path = call.args().required_string("path");
+    if (!path) return Error{path.error()};
     std::error_code ec;
     const std::filesystem::path item = path_from_utf8(path.value());
     if (!item.is_absolute() || !std::filesystem::exists(item, ec)) {
-        return reply(failure("path does not name an existing item: " + path.value()));
+        return bridge::bridge_error(bridge::ErrorCode::kNotAnExistingItem, path.value());
     }
-    auto shown = context.host.reveal_in_folder(path.value());
-    if (!shown) return reply(Error{shown.error()});
-    reply(nlohmann::json(nullptr));
+    auto shown = call.host().reveal_in_folder(path.value());
+    if (!shown) return Error{shown.error()};
+    return nlohmann::json(nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,4 @@ std::vector<bridge::PluginDescriptor> core_plugins(const config::AppIdentity& id
 // The opener's URL scope: an address matching none of these patterns is refused.
 bool url_in_opener_scope(std::string_view url);
 
-// Rejection for a granted command this host has no meaning for.
-Error not_supported(const std::string& command);
-
 }  // namespace solvane::plugins

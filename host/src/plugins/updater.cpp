@@ -3,6 +3,8 @@
 // reply. The work itself is in updater/.
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "bridge/channel.hpp"
 #include "plugins/plugins.hpp"
@@ -14,23 +16,33 @@ namespace {
 using nlohmann::json;
 using updater::PendingUpdate;
 
-// ---------------------------------------------------------------------------------------
-// Worker seam. Network work must not run on the UI thread: `work` owns copies of all it
-// needs and touches no bridge object, so it may run on any thread; `settle` runs on the UI
-// thread with the outcome and may use the call's resources, channel and reply. Until the
-// platform's dispatch to the UI thread reaches commands, both run here, one after the
-// other, on the calling thread. The threaded form is:
-//     std::thread([=] { auto outcome = work(); dispatch([=] { settle(outcome); }); }).detach();
-// and `on_ui_thread` becomes `dispatch`.
-template <typename T>
-void off_ui_thread(std::function<T()> work, std::function<void(T)> settle) {
-    settle(work());
+// Network work never runs on the UI thread. `work` owns copies of all it needs and touches
+// no bridge object except the thread-safe channel, so it runs on a worker thread of its own;
+// `settle` then runs on the UI thread with the outcome and may use the plugin's state and
+// the call's resources. The call stays held until then, so the page's promise settles once.
+using HeldCall = std::shared_ptr<bridge::CommandContext>;
+
+void on_ui_thread(const HeldCall& call, std::function<void()> task) {
+    const auto& link = call->link();
+    const std::lock_guard lock(link->mutex);
+    if (link->host == nullptr) return;  // the page and its dispatcher are gone
+    (void)link->host->dispatch([link, task = std::move(task)] {
+        {
+            // The dispatcher goes away on this same thread, so it cannot go between here and the task.
+            const std::lock_guard inner(link->mutex);
+            if (link->host == nullptr) return;
+        }
+        task();
+    });
 }
 
-void on_ui_thread(const std::function<void()>& task) {
-    task();
+template <typename T>
+void off_ui_thread(const HeldCall& call, std::function<T()> work, std::function<void(T)> settle) {
+    std::thread([call, work = std::move(work), settle = std::move(settle)] {
+        auto outcome = std::make_shared<T>(work());
+        on_ui_thread(call, [settle, outcome] { settle(std::move(*outcome)); });
+    }).detach();
 }
-// ---------------------------------------------------------------------------------------
 
 // Shared by the plugin's commands; touched only on the UI thread.
 struct UpdaterState {
@@ -62,94 +74,105 @@ Result<std::shared_ptr<PendingUpdate>> find_update(const UpdaterState& state, br
     return update;
 }
 
-// Progress messages for the page's channel, posted to the UI thread as they come.
+// Progress messages for the page's channel; a channel used from the worker queues its
+// deliveries to the UI thread in the order they were sent.
 updater::DownloadProgress channel_progress(const std::shared_ptr<bridge::Channel>& channel) {
     return updater::DownloadProgress{
         .started =
             [channel](std::optional<std::uint64_t> length) {
                 json data{{"contentLength", length ? json(*length) : json(nullptr)}};
-                on_ui_thread([channel, data] { channel->send({{"event", "Started"}, {"data", data}}); });
+                channel->send({{"event", "Started"}, {"data", data}});
             },
         .chunk =
             [channel](std::size_t length) {
-                on_ui_thread([channel, length] {
-                    channel->send({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
-                });
+                channel->send({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
             },
         .finished =
             [channel] {
-                on_ui_thread([channel] { channel->send({{"event", "Finished"}}); });
+                channel->send({{"event", "Finished"}});
             },
     };
 }
 
-std::filesystem::path temp_root(const bridge::HostServices& host) {
+std::filesystem::path temp_root(const platform::HostServices& host) {
     if (auto temp = host.base_directory("temp")) return *temp;
     std::error_code error;
     auto fallback = std::filesystem::temp_directory_path(error);
     return error ? std::filesystem::path("/tmp") : fallback;
 }
 
-// Writes and starts the installer, then ends the process; returns only on failure.
-Status install(UpdaterState& state, bridge::CommandContext& context, const updater::Installer& installer) {
+// On the UI thread: writes the installer, then ends the run (the page unloads and the web
+// view writes its storage) with the installer's start as the program's last step. The call
+// stays unanswered: the page is gone before it could use an answer. Returns only failures.
+Status install(UpdaterState& state, const HeldCall& call, const updater::Installer& installer) {
     auto relaunch = updater::running_program();
     if (!relaunch) return Error{relaunch.error()};
-    bridge::HostServices& host = context.host;
-    return updater::hand_over(installer, updater::HandOverSteps{
-                                             .temp_root = temp_root(host),
-                                             .relaunch = relaunch.value(),
-                                             .before_exit = state.environment.before_exit,
-                                             .starter = state.environment.starter.get(),
-                                             .exit_process = [&host](int code) { host.exit_process(code); },
-                                         });
+    platform::HostServices& host = call->host();
+    return updater::hand_over(installer,
+                              updater::HandOverSteps{
+                                  .temp_root = temp_root(host),
+                                  .relaunch = relaunch.value(),
+                                  .before_exit = state.environment.before_exit,
+                                  .starter = state.environment.starter,
+                                  .end_run_then =
+                                      [&host, call](updater::StartStep start) {
+                                          return host.close_then([call, start = std::move(start)] { return start(); });
+                                      },
+                              });
 }
 
-void check(const std::shared_ptr<UpdaterState>& state, const bridge::Arguments& args, bridge::CommandContext& context,
-           bridge::Reply reply) {
-    auto options = read_options(args);
-    if (!options) return reply(Error{options.error()});
-    bridge::ResourceTable& resources = context.resources;
+bridge::CommandOutcome check(const std::shared_ptr<UpdaterState>& state, bridge::CommandContext& call) {
+    auto options = read_options(call.args());
+    if (!options) return Error{options.error()};
+    const HeldCall held = call.hold();
     off_ui_thread<Result<std::optional<PendingUpdate>>>(
+        held,
         [settings = state->environment.settings, fetch = state->environment.fetch, options = options.value()] {
             return updater::check_for_update(settings, options, fetch);
         },
-        [state, &resources, reply](Result<std::optional<PendingUpdate>> outcome) {
-            if (!outcome) return reply(Error{outcome.error()});
-            if (!outcome.value()) return reply(json(nullptr));
+        [state, held](Result<std::optional<PendingUpdate>> outcome) {
+            if (!outcome) return held->settle(Error{outcome.error()});
+            if (!outcome.value()) return held->settle(json(nullptr));
             auto update = std::make_shared<PendingUpdate>(std::move(*outcome.value()));
             std::erase_if(state->updates, [](const auto& entry) { return entry.second.expired(); });
-            const auto rid = resources.add(update);
+            const auto rid = held->resources().add(update);
             state->updates[rid] = update;
-            reply(updater::update_metadata(*update, rid));
+            held->settle(updater::update_metadata(*update, rid));
         });
+    return bridge::kPending;
 }
 
-// Reads `rid`, `onEvent`, `headers`, `timeout` in that order, downloads and verifies, then
-// hands the verified installer to `next` on the UI thread.
-void download_then(const std::shared_ptr<UpdaterState>& state, const bridge::Arguments& args,
-                   bridge::CommandContext& context, bridge::Reply reply,
-                   std::function<void(const std::shared_ptr<PendingUpdate>&, updater::Installer)> next) {
-    auto rid = args.required_id("rid");
-    if (!rid) return reply(Error{rid.error()});
-    auto channel_id = args.required_channel("onEvent");
-    if (!channel_id) return reply(Error{channel_id.error()});
-    auto options = read_options(args);
-    if (!options) return reply(Error{options.error()});
-    auto update = find_update(*state, context.resources, rid.value());
-    if (!update) return reply(Error{update.error()});
+using AfterDownload = std::function<void(const HeldCall&, const std::shared_ptr<PendingUpdate>&, updater::Installer)>;
 
-    auto channel = std::make_shared<bridge::Channel>(channel_id.value(), context.host);
+// Reads `rid`, `onEvent`, `headers`, `timeout` in that order, downloads and verifies on a
+// worker, then hands the verified installer to `next` on the UI thread.
+bridge::CommandOutcome download_then(const std::shared_ptr<UpdaterState>& state, bridge::CommandContext& call,
+                                     AfterDownload next) {
+    const auto& args = call.args();
+    auto rid = args.required_id("rid");
+    if (!rid) return Error{rid.error()};
+    auto channel_id = args.required_channel("onEvent");
+    if (!channel_id) return Error{channel_id.error()};
+    auto options = read_options(args);
+    if (!options) return Error{options.error()};
+    auto update = find_update(*state, call.resources(), rid.value());
+    if (!update) return Error{update.error()};
+
+    auto channel = std::make_shared<bridge::Channel>(channel_id.value(), call);
     auto pending = update.value();
+    const HeldCall held = call.hold();
     off_ui_thread<Result<updater::Installer>>(
+        held,
         [settings = state->environment.settings, fetch = state->environment.fetch, snapshot = *pending,
-         call = updater::merge_options(pending->options, options.value()), progress = channel_progress(channel)] {
-            return updater::download_update(snapshot, call, settings, fetch, &progress);
+         request = updater::merge_options(pending->options, options.value()), progress = channel_progress(channel)] {
+            return updater::download_update(snapshot, request, settings, fetch, &progress);
         },
-        [channel, pending, reply, next = std::move(next)](Result<updater::Installer> outcome) {
+        [channel, pending, held, next = std::move(next)](Result<updater::Installer> outcome) {
             channel->end();
-            if (!outcome) return reply(Error{outcome.error()});
-            next(pending, std::move(outcome).value());
+            if (!outcome) return held->settle(Error{outcome.error()});
+            next(held, pending, std::move(outcome).value());
         });
+    return bridge::kPending;
 }
 
 }  // namespace
@@ -158,37 +181,36 @@ bridge::PluginDescriptor updater_plugin(UpdaterEnvironment environment) {
     auto state = std::make_shared<UpdaterState>(UpdaterState{std::move(environment), {}});
     bridge::PluginDescriptor plugin{"updater", {}, {}};
 
-    plugin.commands.emplace("check", [state](const bridge::Arguments& args, bridge::CommandContext& context,
-                                             bridge::Reply reply) { check(state, args, context, std::move(reply)); });
+    plugin.commands.emplace("check", [state](bridge::CommandContext& call) { return check(state, call); });
 
     // Keeps the verified installer with the pending update for a later "install".
-    plugin.commands.emplace(
-        "download", [state](const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
-            download_then(state, args, context, reply,
-                          [reply](const std::shared_ptr<PendingUpdate>& update, updater::Installer installer) {
-                              update->downloaded = std::move(installer);
-                              reply(json(nullptr));
-                          });
-        });
+    plugin.commands.emplace("download", [state](bridge::CommandContext& call) {
+        return download_then(
+            state, call,
+            [](const HeldCall& held, const std::shared_ptr<PendingUpdate>& update, updater::Installer installer) {
+                update->downloaded = std::move(installer);
+                held->settle(json(nullptr));
+            });
+    });
 
-    plugin.commands.emplace(
-        "install", [state](const bridge::Arguments& args, bridge::CommandContext& context, bridge::Reply reply) {
-            auto rid = args.required_id("rid");
-            if (!rid) return reply(Error{rid.error()});
-            auto update = find_update(*state, context.resources, rid.value());
-            if (!update) return reply(Error{update.error()});
-            if (!update.value()->downloaded) return reply(failure("the update has not been downloaded yet"));
-            auto installed = install(*state, context, *update.value()->downloaded);
-            reply(installed ? Result<json>(json(nullptr)) : Error{installed.error()});
-        });
+    plugin.commands.emplace("install", [state](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        auto rid = call.args().required_id("rid");
+        if (!rid) return Error{rid.error()};
+        auto update = find_update(*state, call.resources(), rid.value());
+        if (!update) return Error{update.error()};
+        if (!update.value()->downloaded) return failure("the update has not been downloaded yet");
+        auto installed = install(*state, call.hold(), *update.value()->downloaded);
+        if (!installed) return Error{installed.error()};
+        return bridge::kPending;
+    });
 
-    plugin.commands.emplace("download_and_install", [state](const bridge::Arguments& args,
-                                                            bridge::CommandContext& context, bridge::Reply reply) {
-        download_then(state, args, context, reply,
-                      [state, &context, reply](const std::shared_ptr<PendingUpdate>&, updater::Installer installer) {
-                          auto installed = install(*state, context, installer);
-                          reply(installed ? Result<json>(json(nullptr)) : Error{installed.error()});
-                      });
+    plugin.commands.emplace("download_and_install", [state](bridge::CommandContext& call) {
+        return download_then(
+            state, call,
+            [state](const HeldCall& held, const std::shared_ptr<PendingUpdate>&, updater::Installer installer) {
+                auto installed = install(*state, held, installer);
+                if (!installed) held->settle(Error{installed.error()});
+            });
     });
     return plugin;
 }

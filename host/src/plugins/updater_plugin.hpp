@@ -15,7 +15,7 @@ struct UpdaterEnvironment {
     updater::UpdaterSettings settings;
     updater::Fetch fetch;
     std::shared_ptr<updater::InstallerStarter> starter;
-    std::function<void()> before_exit;  // runs after the installer is written, before it starts
+    std::function<void()> before_exit;  // runs after the installer is written, before the run ends
 };
 
 // The executable's own settings (endpoint, public key, launcher, extra CA file), compiled

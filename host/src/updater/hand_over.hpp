@@ -1,9 +1,11 @@
 // Hands a verified installer to the system: a private temporary file, the before-exit
-// hook, the installer started in passive mode, then the end of this process.
+// hook, the end of this run (the page unloads, the web view writes its storage), and then
+// the installer started in passive mode as the program's last step.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "support/result.hpp"
@@ -39,15 +41,21 @@ void remove_private_installer(const std::filesystem::path& file);
 // The path of the running program, for the installer to start it again.
 Result<std::filesystem::path> running_program();
 
+// The step that starts the installer once the run is over; fails when it cannot start.
+using StartStep = std::function<Status()>;
+
 struct HandOverSteps {
     std::filesystem::path temp_root;
     std::filesystem::path relaunch;
     std::function<void()> before_exit;
-    InstallerStarter* starter = nullptr;
-    std::function<void(int)> exit_process;
+    std::shared_ptr<InstallerStarter> starter;
+    // Ends the run and then runs the given step; the program ends after it (status 0 when it
+    // succeeds). Fails when the run cannot end now.
+    std::function<Status(StartStep)> end_run_then;
 };
 
-// Returns only on failure (or where `exit_process` does not end the process, as in tests).
+// Succeeds once the run is ending with the installer's start as its last step; on failure
+// nothing is left on disk and nothing was started.
 Status hand_over(const Installer& installer, const HandOverSteps& steps);
 
 // Runs `launcher --kind msi|exe --passive --relaunch PROGRAM INSTALLER`; an empty launcher

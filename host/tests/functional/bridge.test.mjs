@@ -1,11 +1,10 @@
 import assert from 'node:assert/strict';
 import { readdir, readFile, rm } from 'node:fs/promises';
-import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { openHostSession } from './support/hostSession.mjs';
-import { invokeInPage, postRawMessage } from './support/pageCalls.mjs';
+import { AUTOMATION_BRIDGE_TOKEN, invokeInPage, postRawMessage } from './support/pageCalls.mjs';
 
 const SECRET = 'sk-functional-test-secret-7f3a9c';
 
@@ -16,23 +15,13 @@ async function filesBelow(folder) {
 
 describe('the command bridge in the real window', () => {
   let session;
-  let foreign;
-  let foreignUrl;
 
   before(async () => {
-    // A page of another origin, reachable by navigation and inside a frame.
-    foreign = createServer((request, response) => {
-      response.writeHead(200, { 'content-type': 'text/html' });
-      response.end('<!doctype html><title>foreign</title><p>foreign page</p>');
-    });
-    await new Promise((resolve) => foreign.listen(0, '127.0.0.1', resolve));
-    foreignUrl = `http://127.0.0.1:${foreign.address().port}/`;
     session = await openHostSession();
   });
 
   after(async () => {
     await session?.close();
-    await new Promise((resolve) => foreign?.close(resolve));
   });
 
   test('refusals read exactly as specified, each call settling on its own', async () => {
@@ -71,14 +60,55 @@ describe('the command bridge in the real window', () => {
     assert.equal(await session.client.executeScript('return window.__pwned === undefined', []), true);
   });
 
-  test('a forged message without the bridge token is refused', async () => {
-    const answer = await postRawMessage(
-      session.client,
-      JSON.stringify({ cmd: 'plugin:window|title', args: {}, token: 'guess' }),
+  test('page script can neither see the handler nor catch the token by wrapping functions', async () => {
+    const { client } = session;
+    const forged = await postRawMessage(
+      client,
+      JSON.stringify({ cmd: 'plugin:window|title', args: {}, token: AUTOMATION_BRIDGE_TOKEN }),
     );
-    assert.deepEqual(answer, {
-      reply: { ok: false, error: 'Command plugin:window|title not allowed by ACL' },
-    });
+    assert.deepEqual(forged, { noHandler: true });
+    // Wrap everything a call could pass through in the page, make a granted call, and look
+    // at every text the wrappers saw.
+    const seen = await client.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       const texts = [];
+       const stringify = JSON.stringify;
+       const keep = (value) => { try { texts.push(typeof value === 'string' ? value : stringify(value)); } catch {} };
+       const restore = [];
+       const wrap = (owner, name) => {
+         const original = owner[name];
+         restore.push(() => { owner[name] = original; });
+         owner[name] = function (...args) {
+           const result = original.apply(this, args);
+           args.forEach(keep);
+           keep(result);
+           return result;
+         };
+       };
+       wrap(JSON, 'stringify');
+       wrap(JSON, 'parse');
+       wrap(EventTarget.prototype, 'dispatchEvent');
+       const handlers = window.webkit && window.webkit.messageHandlers;
+       if (handlers && handlers.solvane) wrap(Object.getPrototypeOf(handlers.solvane), 'postMessage');
+       const listen = (event) => keep(event.detail);
+       window.addEventListener('solvane:bridge-call', listen, true);
+       window.addEventListener('solvane:bridge-reply', listen, true);
+       const finish = (outcome) => {
+         restore.forEach((undo) => undo());
+         window.removeEventListener('solvane:bridge-call', listen, true);
+         window.removeEventListener('solvane:bridge-reply', listen, true);
+         done({ ...outcome, texts });
+       };
+       window.__SOLVANE_BRIDGE__.invoke('plugin:window|title', {}).then(
+         (title) => finish({ title }),
+         (error) => finish({ error: String(error) }),
+       );`,
+      [],
+    );
+    assert.equal(seen.title, 'Solvane');
+    assert.ok(seen.texts.length > 0, 'the wrappers saw the call');
+    assert.ok(!seen.texts.some((text) => text.includes(AUTOMATION_BRIDGE_TOKEN)), 'a wrapper saw the token');
+    assert.ok(!(await client.getPageSource()).includes(AUTOMATION_BRIDGE_TOKEN));
   });
 
   test('a secret offered to the host is never written to the profile or printed', async () => {
@@ -130,43 +160,42 @@ describe('the command bridge in the real window', () => {
     assert.deepEqual(cancelled, [true, true, true, false, false, false, false, false, false]);
   });
 
-  test('a frame of another origin inside the program page gets no bridge', async () => {
+  test('a frame of another origin is refused even when it holds the token', async () => {
     const { client } = session;
+    // A sandboxed frame has an origin of its own, unlike the page's, whatever its address.
     await client.executeAsyncScript(
-      `const [url, done] = [arguments[0], arguments[arguments.length - 1]];
+      `const done = arguments[arguments.length - 1];
        const frame = document.createElement('iframe');
        frame.id = 'foreign-frame';
-       frame.src = url;
+       frame.sandbox = 'allow-scripts';
+       frame.src = '/index.html';
        frame.onload = () => done(true);
        document.body.appendChild(frame);`,
-      [foreignUrl],
+      [],
     );
     const frame = await client.findElement('css selector', '#foreign-frame');
     await client.switchToFrame(frame);
     try {
-      assert.equal(await client.executeScript('return typeof window.__SOLVANE_BRIDGE__', []), 'undefined');
+      const inside = await client.executeScript(
+        `const call = '1\\n' + JSON.stringify({ cmd: 'plugin:window|title', args: {} });
+         let parentEvent;
+         try {
+           parent.dispatchEvent(new CustomEvent('solvane:bridge-call', { detail: call }));
+           parentEvent = 'dispatched';
+         } catch (error) {
+           parentEvent = error.name;
+         }
+         return { origin: self.origin, bridge: typeof window.__SOLVANE_BRIDGE__, parentEvent };`,
+        [],
+      );
+      assert.deepEqual(inside, { origin: 'null', bridge: 'undefined', parentEvent: 'SecurityError' });
       const answer = await postRawMessage(
         client,
-        JSON.stringify({ cmd: 'solvane_get_session_secret', args: { key: 'llmApiKey' }, token: '' }),
+        JSON.stringify({ cmd: 'plugin:window|title', args: {}, token: AUTOMATION_BRIDGE_TOKEN }),
       );
-      if (!answer.noHandler) {
-        assert.deepEqual(answer.reply, {
-          ok: false,
-          error: 'Command solvane_get_session_secret not allowed by ACL',
-        });
-      }
+      assert.deepEqual(answer, { noHandler: true });
     } finally {
       await client.switchToParentFrame();
-    }
-  });
-
-  test('a page of another origin reached by navigation gets every call refused', async () => {
-    const { client } = session;
-    await client.navigateTo(foreignUrl);
-    assert.equal(await client.executeScript('return typeof window.__SOLVANE_BRIDGE__', []), 'undefined');
-    for (const cmd of ['solvane_get_session_secret', 'plugin:window|title', 'plugin:process|restart']) {
-      const answer = await postRawMessage(client, JSON.stringify({ cmd, args: { key: 'llmApiKey' }, token: '' }));
-      assert.deepEqual(answer, { reply: { ok: false, error: `Command ${cmd} not allowed by ACL` } });
     }
   });
 

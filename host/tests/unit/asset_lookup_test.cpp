@@ -53,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"//", "/index.html"}, LookupCase{"/%zz", "/index.html"},
         // Only one trailing slash is dropped.
         LookupCase{"/assets/index-abc123.css//", "/index.html"}),
-    [](const ::testing::TestParamInfo<LookupCase>& param_info) {
-        // Test names may hold only letters, digits and underscores.
-        std::string name = std::to_string(param_info.index) + "_";
-        for (const char* c = param_info.param.request; *c != '\0'; ++c) {
-            name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+    [](const ::testing::TestParamInfo<LookupCase>& row) {
+        // Test names may hold only letters, digits and underscores: every sign reads as "_",
+        // and paths without a letter get a word.
+        const std::string request = row.param.request;
+        if (request.empty()) return std::string("empty_path");
+        if (request == "/") return std::string("root");
+        if (request == "//") return std::string("double_slash");
+        std::string name;
+        for (const char c : request) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
         }
         return name;
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -76,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionCase{"settings", true, "plugin:updater|check", false},
         PermissionCase{"main", false, "plugin:process|restart", false},
         PermissionCase{"main", false, "plugin:updater|check", false}),
-    [](const ::testing::TestParamInfo<PermissionCase>& param_info) { return std::to_string(param_info.index); });
+    [](const ::testing::TestParamInfo<PermissionCase>& row) {
+        // e.g. main_local_process_restart_allowed; every sign of the command is spelled out.
+        const auto& c = row.param;
+        std::string name = std::string(*c.window == '\0' ? "no_window" : c.window) + (c.local ? "_local_" : "_remote_");
+        std::string_view command = c.command;
+        if (command.starts_with("plugin:")) command.remove_prefix(7);
+        for (const char ch : command) {
+            if (std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_') {
+                name += ch;
+            } else {
+                name += ch == '|' ? "_" : ch == ' ' ? "_blank_" : ch == ':' ? "_colon_" : "_sign_";
+            }
+        }
+        return name + (c.allowed ? "_allowed" : "_refused");
+    });
 
 }  // namespace

@@ -61,12 +61,19 @@ protected:
     }
     ~HandOver() override { fs::remove_all(root); }
 
+    // The run "ends" at once here: the last step runs inside the hand-over, and its outcome is
+    // recorded as the program's exit status.
     HandOverSteps steps_with(InstallerStarter& starter) {
         return HandOverSteps{.temp_root = root,
                              .relaunch = "/opt/solvane/solvane-desktop-shell",
                              .before_exit = [this] { steps.push_back("before_exit"); },
-                             .starter = &starter,
-                             .exit_process = [this](int code) { steps.push_back("exit " + std::to_string(code)); }};
+                             .starter = std::shared_ptr<InstallerStarter>(std::shared_ptr<void>(), &starter),
+                             .end_run_then =
+                                 [this](const StartStep& start) {
+                                     steps.push_back("end run");
+                                     steps.push_back(start().ok() ? "exit 0" : "exit 101");
+                                     return solvane::success();
+                                 }};
     }
 
     [[nodiscard]] bool root_is_empty() const { return fs::is_empty(root); }
@@ -75,10 +82,10 @@ protected:
     std::vector<std::string> steps;
 };
 
-TEST_F(HandOver, WritesAPrivateFileRunsTheHookStartsTheInstallerThenExitsZero) {
+TEST_F(HandOver, WritesAPrivateFileRunsTheHookEndsTheRunThenStartsTheInstaller) {
     RecordingStarter starter(steps);
     ASSERT_TRUE(hand_over(kMsi, steps_with(starter)).ok());
-    EXPECT_EQ(steps, (std::vector<std::string>{"before_exit", "start", "exit 0"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"before_exit", "end run", "start", "exit 0"}));
     ASSERT_EQ(starter.launches.size(), 1U);
     const auto& launch = starter.launches[0];
     EXPECT_EQ(launch.kind, InstallerKind::Msi);
@@ -110,11 +117,27 @@ TEST_F(HandOver, ABuildWithoutLauncherWritesAndRunsNothing) {
     EXPECT_TRUE(root_is_empty());
 }
 
-TEST_F(HandOver, ALauncherThatCannotStartLeavesNoFileAndDoesNotExit) {
+TEST_F(HandOver, ALauncherThatCannotStartLeavesNoFileAndEndsWithAFailure) {
     CommandStarter starter((root / "no-such-launcher").string());
-    const auto outcome = hand_over(kMsi, steps_with(starter));
+    auto steps_here = steps_with(starter);
+    std::string start_error;
+    steps_here.end_run_then = [&](const StartStep& start) {
+        auto started = start();
+        start_error = started.ok() ? "" : started.error();
+        return solvane::success();
+    };
+    ASSERT_TRUE(hand_over(kMsi, steps_here).ok());
+    EXPECT_NE(start_error.find("could not start the installer"), std::string::npos) << start_error;
+    EXPECT_TRUE(root_is_empty());
+}
+
+TEST_F(HandOver, ARunThatCannotEndLeavesNoFileAndStartsNothing) {
+    RecordingStarter starter(steps);
+    auto steps_here = steps_with(starter);
+    steps_here.end_run_then = [](const StartStep&) { return solvane::failure("the window is already closing"); };
+    const auto outcome = hand_over(kMsi, steps_here);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_NE(outcome.error().find("could not start the installer"), std::string::npos) << outcome.error();
+    EXPECT_EQ(outcome.error(), "the window is already closing");
     EXPECT_EQ(steps, (std::vector<std::string>{"before_exit"}));
     EXPECT_TRUE(root_is_empty());
 }
@@ -133,7 +156,7 @@ TEST_F(HandOver, TheLauncherCommandReceivesThePassiveRequestAndThePrivateFile) {
     CommandStarter starter(SOLVANE_TEST_LAUNCHER);
     ASSERT_TRUE(hand_over(kMsi, steps_with(starter)).ok());
     unsetenv("SOLVANE_LAUNCH_RECORD");
-    EXPECT_EQ(steps, (std::vector<std::string>{"before_exit", "exit 0"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"before_exit", "end run", "exit 0"}));
 
     // The launcher runs on its own; wait for its record (written whole, by rename).
     for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));

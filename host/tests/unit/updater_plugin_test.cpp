@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridge/call.hpp"
@@ -98,12 +99,20 @@ protected:
         }
     }
 
-    Result<json> call(const std::string& command, json args) {
+    // Runs the call to its answer; with `handed_over`, also stops once the run is ending for an
+    // installer (the call then stays unanswered, as the page is gone).
+    Result<json> call(const std::string& command, json args, bool handed_over = false) {
         json message{{"cmd", command}, {"args", std::move(args)}, {"token", kToken}};
         auto decoded = solvane::bridge::decode_call(message.dump(), kToken);
         EXPECT_TRUE(decoded.ok());
         std::optional<Result<json>> outcome;
         dispatcher.dispatch({"main", true}, decoded.value(), [&](Result<json> r) { outcome.emplace(std::move(r)); });
+        // Network work answers from a worker thread through the UI queue; this thread is the UI thread.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!outcome && !(handed_over && !host.last_steps.empty()) && std::chrono::steady_clock::now() < give_up) {
+            if (host.run_ui_tasks() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (handed_over && !host.last_steps.empty()) return Result<json>(solvane::Error{"<handed over>"});
         EXPECT_TRUE(outcome.has_value()) << command;
         return outcome ? *outcome : Result<json>(solvane::Error{"no reply"});
     }
@@ -211,15 +220,18 @@ TEST_F(UpdaterPlugin, CheckFailuresAreRejections) {
     EXPECT_EQ(dispatcher.resources().size(), 0U);
 }
 
-TEST_F(UpdaterPlugin, DownloadAndInstallVerifiesReportsProgressHandsOverAndExitsZero) {
+TEST_F(UpdaterPlugin, DownloadAndInstallVerifiesReportsProgressThenStartsTheInstallerAfterTheRun) {
     const auto rid = publish_and_check();
     auto installed = call("plugin:updater|download_and_install",
                           {{"rid", rid},
                            {"onEvent", {{"__channel__", 7}}},
                            {"headers", json::array({json::array({"accept", "application/octet-stream"})})},
-                           {"timeout", 120000}});
-    ASSERT_TRUE(installed.ok()) << installed.error();
-    EXPECT_TRUE(installed.value().is_null());
+                           {"timeout", 120000}},
+                          /*handed_over=*/true);
+    EXPECT_EQ(error_of(installed), "<handed over>") << "the page gets no answer: it is going away";
+    ASSERT_EQ(host.last_steps.size(), 1U);
+    EXPECT_TRUE(starter->kinds.empty()) << "nothing starts while the window is still closing";
+    EXPECT_TRUE(host.last_steps[0]().ok());
     EXPECT_EQ(channel_messages(7), (std::vector<std::string>{
                                        R"({"data":{"contentLength":16},"event":"Started"})",
                                        R"({"data":{"chunkLength":8},"event":"Progress"})",
@@ -234,7 +246,6 @@ TEST_F(UpdaterPlugin, DownloadAndInstallVerifiesReportsProgressHandsOverAndExits
     EXPECT_EQ(starter->kinds, (std::vector<InstallerKind>{InstallerKind::Msi}));
     EXPECT_EQ(starter->started, (std::vector<std::string>{std::string(kMsi.begin(), kMsi.end())}));
     EXPECT_EQ(before_exit_calls, 1);
-    EXPECT_EQ(host.exits, (std::vector<int>{0}));
 }
 
 TEST_F(UpdaterPlugin, NothingIsWrittenOrRunWhenTheDownloadCannotBeTrusted) {
@@ -283,7 +294,7 @@ TEST_F(UpdaterPlugin, NothingIsWrittenOrRunWhenTheDownloadCannotBeTrusted) {
     }
     EXPECT_TRUE(starter->kinds.empty());
     EXPECT_EQ(before_exit_calls, 0);
-    EXPECT_TRUE(host.exits.empty());
+    EXPECT_TRUE(host.last_steps.empty());
 }
 
 TEST_F(UpdaterPlugin, AnHttpEndpointIsRefusedBeforeAnyRequest) {
@@ -321,9 +332,10 @@ TEST_F(UpdaterPlugin, DownloadKeepsTheVerifiedInstallerForALaterInstall) {
     EXPECT_TRUE(starter->kinds.empty()) << "download alone installs nothing";
     EXPECT_EQ(channel_messages(4).back(), "<end>");
 
-    ASSERT_TRUE(call("plugin:updater|install", {{"rid", rid}}).ok());
+    EXPECT_EQ(error_of(call("plugin:updater|install", {{"rid", rid}}, /*handed_over=*/true)), "<handed over>");
+    ASSERT_EQ(host.last_steps.size(), 1U);
+    EXPECT_TRUE(host.last_steps[0]().ok());
     EXPECT_EQ(starter->kinds, (std::vector<InstallerKind>{InstallerKind::Msi}));
-    EXPECT_EQ(host.exits, (std::vector<int>{0}));
 }
 
 TEST_F(UpdaterPlugin, OnlyPendingUpdatesAreFoundByTheirResourceId) {

@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { NavList } from './NavList';
 import { SideStatus } from './SideStatus';
+import type { UpdateRuntime } from '../../services/updater';
 import type { SurfaceEntry } from './surfaceEntry';
 import type { ViewKey } from './viewKeys';
 
@@ -13,6 +14,8 @@ interface SideRailProps {
   pilotRows: ReactNode;
   paused: boolean;
   sideStatusLines: readonly string[];
+  updateStatus: UpdateRuntime;
+  onUpdateStatusChange: (status: UpdateRuntime) => void;
 }
 
 export function SideRail({
@@ -23,12 +26,21 @@ export function SideRail({
   pilotRows,
   paused,
   sideStatusLines,
+  updateStatus,
+  onUpdateStatusChange,
 }: SideRailProps) {
   return (
     <aside className="sidebar" aria-label="Navegacion Solvane">
       <p className="rail-title">Solvane Workspace</p>
       <NavList entries={entries} view={view} onNavigate={onNavigate} />
-      <SideStatus pilotName={pilotName} pilotRows={pilotRows} paused={paused} fixedLines={sideStatusLines} />
+      <SideStatus
+        pilotName={pilotName}
+        pilotRows={pilotRows}
+        paused={paused}
+        fixedLines={sideStatusLines}
+        updateStatus={updateStatus}
+        onUpdateStatusChange={onUpdateStatusChange}
+      />
     </aside>
   );
 }

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "bridge/bridge_script.hpp"
@@ -9,12 +7,10 @@ namespace solvane::platform::gtk {
 namespace {
 
 Status launch_default(const std::string& uri) {
-    GError* error = nullptr;
-    if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &error) == FALSE) {
-        std::string message = error != nullptr ? error->message : "no handler for the address";
-        if (error != nullptr) g_error_free(error);
-        return failure(message);
-    }
+    GError* raw_error = nullptr;
+    const gboolean launched = g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &raw_error);
+    const GErrorPtr error(raw_error);
+    if (launched == FALSE) return failure(error ? error->message : "no handler for the address");
     return success();
 }
 
@@ -23,13 +19,11 @@ Status launch_default(const std::string& uri) {
 bool GtkPlatform::showing_own_page() const {
     if (native_.view == nullptr) return false;
     const gchar* uri = webkit_web_view_get_uri(native_.view);
-    if (uri == nullptr) return false;
-    const std::string prefix = spec_.own_origin + "/";
-    return std::string_view(uri).starts_with(prefix);
+    return uri != nullptr && is_page_of(uri, spec_.own_origin);
 }
 
-bridge::WindowState GtkPlatform::main_window_state() const {
-    bridge::WindowState state;
+WindowState GtkPlatform::main_window_state() const {
+    WindowState state;
     if (native_.window == nullptr) return state;
     GtkWindow* window = GTK_WINDOW(native_.window);
     const int scale = gtk_widget_get_scale_factor(native_.window);
@@ -68,38 +62,47 @@ bridge::WindowState GtkPlatform::main_window_state() const {
     return state;
 }
 
-Status GtkPlatform::open_external(const std::string& url) { return launch_default(url); }
+Status GtkPlatform::open_external(const std::string& url) {
+    return launch_default(url);
+}
 
 Status GtkPlatform::reveal_in_folder(const std::string& path) {
-    gchar* folder = g_path_get_dirname(path.c_str());
-    GError* error = nullptr;
-    gchar* uri = g_filename_to_uri(folder, nullptr, &error);
-    g_free(folder);
-    if (uri == nullptr) {
-        std::string message = error != nullptr ? error->message : "the folder has no address";
-        if (error != nullptr) g_error_free(error);
-        return failure(message);
-    }
-    auto launched = launch_default(uri);
-    g_free(uri);
-    return launched;
+    const GCharPtr folder(g_path_get_dirname(path.c_str()));
+    GError* raw_error = nullptr;
+    const GCharPtr uri(g_filename_to_uri(folder.get(), nullptr, &raw_error));
+    const GErrorPtr error(raw_error);
+    if (!uri) return failure(error ? error->message : "the folder has no address");
+    return launch_default(uri.get());
 }
 
 Status GtkPlatform::restart_process() {
-    // Start the same executable afresh in place of this process.
-    char* const arguments[] = {const_cast<char*>("/proc/self/exe"), nullptr};
-    execv("/proc/self/exe", arguments);
-    return failure("the program could not be restarted");
+    if (native_.window == nullptr) return failure("the program could not be restarted: no window");
+    if (end_ == RunEnd::kLastStep) return failure("the program could not be restarted: it is handing over");
+    end_ = RunEnd::kRestart;
+    // Later, so that the reply to this call reaches the page first; the event loop then ends,
+    // everything is released, and the program starts afresh (see run_host).
+    return dispatch([this] { close_window(); });
 }
 
-void GtkPlatform::exit_process(int code) { std::exit(code); }
+Status GtkPlatform::close_then(LastStep last_step) {
+    if (!last_step) return failure("no last step");
+    if (native_.window == nullptr || closing_ || end_ != RunEnd::kClosed) {
+        return failure("the window is already closing");
+    }
+    end_ = RunEnd::kLastStep;
+    last_step_ = std::move(last_step);
+    // Later, as a restart does: the current event finishes first.
+    return dispatch([this] { close_window(); });
+}
+
+void GtkPlatform::exit_process(int code) {
+    std::exit(code);
+}
 
 std::optional<std::string> GtkPlatform::base_directory(const std::string& name) const {
     auto under = [&](const gchar* base) {
-        gchar* joined = g_build_filename(base, spec_.app_identifier.c_str(), nullptr);
-        std::string path = joined;
-        g_free(joined);
-        return path;
+        const GCharPtr joined(g_build_filename(base, spec_.app_identifier.c_str(), nullptr));
+        return std::string(joined.get());
     };
     if (name == "home") return std::string(g_get_home_dir());
     if (name == "temp") return std::string(g_get_tmp_dir());
@@ -110,10 +113,19 @@ std::optional<std::string> GtkPlatform::base_directory(const std::string& name) 
 }
 
 void GtkPlatform::deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) {
-    if (native_.view == nullptr) return;
-    const std::string script = bridge::channel_delivery_script(channel, json_message, end);
-    webkit_web_view_evaluate_javascript(native_.view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    // Only the program's own page gets channel messages, and only through the bridge world's
+    // function: a page of any other origin has none, and the message is passed as an argument,
+    // never spliced into code.
+    if (!showing_own_page()) return;
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "id", "u", channel);
+    g_variant_dict_insert(&arguments, "message", "s", json_message.c_str());
+    g_variant_dict_insert(&arguments, "end", "b", end ? TRUE : FALSE);
+    const std::string body(bridge::kChannelDeliveryBody);
+    webkit_web_view_call_async_javascript_function(native_.view, body.c_str(), static_cast<gssize>(body.size()),
+                                                   g_variant_dict_end(&arguments), spec_.bridge_world.c_str(), nullptr,
+                                                   nullptr, nullptr, nullptr);
 }
 
 }  // namespace solvane::platform::gtk

@@ -18,10 +18,10 @@ GtkWidget* create_window(const config::WindowConfig& window) {
     gtk_window_set_decorated(gtk_window, TRUE);
     gtk_window_set_skip_taskbar_hint(gtk_window, FALSE);
     // The pixel data is static, so the image borrows it without a copy.
-    GdkPixbuf* icon = gdk_pixbuf_new_from_data(kWindowIconRgba, GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize,
-                                               kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
-    gtk_window_set_icon(gtk_window, icon);
-    g_object_unref(icon);
+    const GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_data(kWindowIconRgba, GDK_COLORSPACE_RGB, TRUE, 8,
+                                                              kWindowIconSize, kWindowIconSize, kWindowIconSize * 4,
+                                                              nullptr, nullptr));
+    gtk_window_set_icon(gtk_window, icon.get());
     return widget;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gtk/gtk_platform.hpp"
 
+#include <exception>
+
 namespace solvane::platform {
 
 Result<std::unique_ptr<Platform>> create_platform() {
@@ -12,14 +14,14 @@ Result<std::unique_ptr<Platform>> create_platform() {
 namespace gtk {
 
 GtkPlatform::~GtkPlatform() {
+    if (close_timer_ != 0) g_source_remove(close_timer_);
     if (native_.window != nullptr) gtk_widget_destroy(native_.window);
-    if (native_.context != nullptr) g_object_unref(native_.context);
 }
 
 Status GtkPlatform::do_open_main_window(const MainWindowSpec& spec, AssetServer serve) {
     spec_ = spec;
     serve_ = std::move(serve);
-    auto view = create_web_view(*this, &native_.context);
+    auto view = create_web_view(*this, native_.context);
     if (!view) return failure(view.error());
     native_.view = view.value();
     native_.window = create_window(spec_.window);
@@ -38,9 +40,25 @@ Status GtkPlatform::do_open_main_window(const MainWindowSpec& spec, AssetServer 
     return success();
 }
 
-Status GtkPlatform::do_run() {
+Result<RunEnd> GtkPlatform::do_run() {
     gtk_main();
-    return success();
+    stop_dispatching();
+    return end_;
+}
+
+void GtkPlatform::dispatch_impl(UiTask task) {
+    // An idle source of the default main context: thread-safe to add, run by the UI thread's loop.
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            try {
+                (*static_cast<UiTask*>(data))();
+            } catch (...) {
+                // Nothing may unwind through the toolkit's frames; the task's own result is its business.
+            }
+            return G_SOURCE_REMOVE;
+        },
+        new UiTask(std::move(task)), [](gpointer data) { delete static_cast<UiTask*>(data); });
 }
 
 }  // namespace gtk

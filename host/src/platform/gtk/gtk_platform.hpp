@@ -1,57 +1,74 @@
 // GTK 3 + WebKitGTK 4.1 backend. Private to platform/gtk: nothing outside includes it.
 #pragma once
 
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
-
+#include "platform/gtk/gtk_handles.hpp"
 #include "platform/platform.hpp"
 
 namespace solvane::platform::gtk {
 
-// Toolkit objects owned by the backend, kept out of every portable header.
+// Toolkit objects owned by the backend, kept out of every portable header. The window owns
+// the view; closing the window releases both.
 struct Native {
     GtkWidget* window = nullptr;
-    WebKitWebContext* context = nullptr;
+    GObjectPtr<WebKitWebContext> context;
     WebKitWebView* view = nullptr;
 };
 
-class GtkPlatform final : public Platform, public bridge::HostServices {
+class GtkPlatform final : public Platform, public HostServices {
 public:
     GtkPlatform() = default;
     ~GtkPlatform() override;
+    GtkPlatform(const GtkPlatform&) = delete;
+    GtkPlatform& operator=(const GtkPlatform&) = delete;
 
-    const AssetServer& asset_server() const { return serve_; }
-    WebKitWebView* view() const { return native_.view; }
-    const MainWindowSpec& spec() const { return spec_; }
-    // True when the view shows a page of the program's own origin.
-    bool showing_own_page() const;
+    [[nodiscard]] const AssetServer& asset_server() const { return serve_; }
+    [[nodiscard]] WebKitWebView* view() const { return native_.view; }
+    [[nodiscard]] const MainWindowSpec& spec() const { return spec_; }
+    // True when the main view shows a page of the program's own origin.
+    [[nodiscard]] bool showing_own_page() const;
 
-    bridge::HostServices& services() override { return *this; }
+    HostServices& services() override { return *this; }
+    LastStep take_last_step() override { return std::move(last_step_); }
 
     // HostServices (gtk.services.cpp)
-    [[nodiscard]] bridge::WindowState main_window_state() const override;
+    [[nodiscard]] WindowState main_window_state() const override;
     Status open_external(const std::string& url) override;
     Status reveal_in_folder(const std::string& path) override;
     Status restart_process() override;
+    Status close_then(LastStep last_step) override;
     void exit_process(int code) override;
     [[nodiscard]] std::optional<std::string> base_directory(const std::string& name) const override;
     void deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) override;
 
+    // Closes the window (webkit.webview.cpp): the page's unload handlers run and the web view
+    // ends its work before the window goes.
+    void close_window();
+    // The view agreed to close, or the grace period is over.
+    void page_closed();
+
 protected:
     Status do_open_main_window(const MainWindowSpec& spec, AssetServer serve) override;
-    Status do_run() override;
+    Result<RunEnd> do_run() override;
+    void dispatch_impl(UiTask task) override;
 
 private:
     Native native_;
     MainWindowSpec spec_;
     AssetServer serve_;
+    RunEnd end_ = RunEnd::kClosed;
+    LastStep last_step_;
+    bool closing_ = false;
+    guint close_timer_ = 0;
+    static constexpr guint kCloseGraceSeconds = 3;
 };
 
 // gtk.window.cpp
 GtkWidget* create_window(const config::WindowConfig& window);
 // webkit.webview.cpp
-Result<WebKitWebView*> create_web_view(GtkPlatform& owner, WebKitWebContext** context_out);
-// webkit.bridge.cpp: the page-to-host message channel with replies.
-void attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content);
+Result<WebKitWebView*> create_web_view(GtkPlatform& owner, GObjectPtr<WebKitWebContext>& context_out);
+// webkit.bridge.cpp: the page-to-host message handler, seen only by the bridge's script world.
+Status attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content);
+// webkit.navigation.cpp: keeps the main view on the program's own pages.
+void attach_navigation_policy(GtkPlatform& owner, WebKitWebView* view);
 
 }  // namespace solvane::platform::gtk

@@ -9,29 +9,32 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     auto* owner = static_cast<GtkPlatform*>(user_data);
     std::string message;
     if (jsc_value_is_string(value)) {
-        gchar* text = jsc_value_to_string(value);
-        message = text != nullptr ? text : "";
-        g_free(text);
+        const GCharPtr text(jsc_value_to_string(value));
+        if (text) message = text.get();
     }
-    // The reply object outlives this handler until the command settles.
+    // The reply and the script context stay alive until the command settles, possibly later.
     webkit_script_message_reply_ref(reply);
-    auto held = std::shared_ptr<WebKitScriptMessageReply>(reply, webkit_script_message_reply_unref);
-    auto context = std::shared_ptr<JSCContext>(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))), g_object_unref);
+    auto held = std::make_shared<ScriptReplyPtr>(reply);
+    auto context = std::make_shared<GObjectPtr<JSCContext>>(share(jsc_value_get_context(value)));
     owner->spec().bridge(std::move(message), owner->showing_own_page(), [held, context](std::string envelope) {
-        JSCValue* answer = jsc_value_new_string(context.get(), envelope.c_str());
-        webkit_script_message_reply_return_value(held.get(), answer);
-        g_object_unref(answer);
+        const GObjectPtr<JSCValue> answer(jsc_value_new_string(context->get(), envelope.c_str()));
+        webkit_script_message_reply_return_value(held->get(), answer.get());
     });
     return TRUE;
 }
 
 }  // namespace
 
-void attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content) {
-    const std::string& name = owner.spec().bridge_name;
-    webkit_user_content_manager_register_script_message_handler_with_reply(content, name.c_str(), nullptr);
-    const std::string signal = "script-message-with-reply-received::" + name;
+Status attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content) {
+    const MainWindowSpec& spec = owner.spec();
+    // Registered in the bridge's own world only: page script, and every frame, sees no handler.
+    if (webkit_user_content_manager_register_script_message_handler_with_reply(
+            content, spec.bridge_name.c_str(), spec.bridge_world.c_str()) == FALSE) {
+        return failure("the bridge's message handler could not be registered");
+    }
+    const std::string signal = "script-message-with-reply-received::" + spec.bridge_name;
     g_signal_connect(content, signal.c_str(), G_CALLBACK(on_message), &owner);
+    return success();
 }
 
 }  // namespace solvane::platform::gtk

@@ -6,14 +6,13 @@
 
 #include <cstdlib>
 
-#include "bridge/bridge_script.hpp"
 #include "platform/win/user_folders.hpp"
 #include "platform/win/wide_text.hpp"
 
 namespace solvane::platform::win {
 
-bridge::WindowState WinPlatform::main_window_state() const {
-    bridge::WindowState state;
+WindowState WinPlatform::main_window_state() const {
+    WindowState state;
     HWND window = native_.window;
     if (window == nullptr) return state;
     const UINT dpi = GetDpiForWindow(window);
@@ -68,28 +67,20 @@ Status WinPlatform::reveal_in_folder(const std::string& path) {
 }
 
 Status WinPlatform::restart_process() {
-    // A fresh start of the same executable, then the end of this one.
-    std::wstring program(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
-        if (length == 0) return failure("the program could not be restarted");
-        if (length < program.size()) {
-            program.resize(length);
-            break;
-        }
-        program.resize(program.size() * 2);
-    }
-    std::wstring command_line = L"\"" + program + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                       &process) == FALSE) {
-        return failure("the program could not be restarted: " + system_error_text(GetLastError()));
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    std::exit(0);
+    if (native_.window == nullptr) return failure("the program could not be restarted: no window");
+    if (end_ == RunEnd::kLastStep) return failure("the program could not be restarted: it is handing over");
+    end_ = RunEnd::kRestart;
+    // Later, so that the reply to this call reaches the page first; the event loop then ends,
+    // everything is released, and the program starts afresh (see run_host).
+    return dispatch([this] { close_window(); });
+}
+
+Status WinPlatform::close_then(LastStep last_step) {
+    if (!last_step) return failure("no last step");
+    if (native_.window == nullptr || end_ != RunEnd::kClosed) return failure("the window is already closing");
+    end_ = RunEnd::kLastStep;
+    last_step_ = std::move(last_step);
+    return dispatch([this] { close_window(); });
 }
 
 void WinPlatform::exit_process(int code) {
@@ -102,7 +93,7 @@ std::optional<std::string> WinPlatform::base_directory(const std::string& name) 
 
 void WinPlatform::deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) {
     if (native_.view == nullptr) return;
-    evaluate_script(*this, bridge::channel_delivery_script(channel, json_message, end));
+    post_channel_message(*this, channel, json_message, end);
 }
 
 }  // namespace solvane::platform::win

@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 
+#include <memory>
+
 namespace solvane::platform {
 
 Result<std::unique_ptr<Platform>> create_platform() {
@@ -28,15 +30,40 @@ Status WinPlatform::do_open_main_window(const MainWindowSpec& spec, AssetServer 
     return create_web_view(*this);
 }
 
-Status WinPlatform::do_run() {
+Result<RunEnd> WinPlatform::do_run() {
     MSG message{};
     BOOL got = FALSE;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
-        if (got == -1) return failure("the event loop failed");
+        if (got == -1) {
+            stop_dispatching();
+            return failure("the event loop failed");
+        }
+        if (message.hwnd == nullptr && message.message == kDispatchMessage) {
+            std::unique_ptr<UiTask> task(reinterpret_cast<UiTask*>(message.lParam));
+            try {
+                (*task)();
+            } catch (...) {
+                // Nothing may unwind through the event loop; the task's own result is its business.
+            }
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return success();
+    stop_dispatching();
+    return end_;
+}
+
+void WinPlatform::dispatch_impl(UiTask task) {
+    // A thread message to the UI thread's queue: thread-safe to post, run by do_run's loop.
+    auto owned = std::make_unique<UiTask>(std::move(task));
+    if (PostThreadMessageW(ui_thread_id_, kDispatchMessage, 0, reinterpret_cast<LPARAM>(owned.get())) != FALSE) {
+        owned.release();
+    }
+}
+
+void WinPlatform::close_window() {
+    if (native_.window != nullptr) PostMessageW(native_.window, WM_CLOSE, 0, 0);
 }
 
 }  // namespace win

@@ -21,7 +21,7 @@ struct Native {
     ICoreWebView2* view = nullptr;
 };
 
-class WinPlatform final : public Platform, public bridge::HostServices {
+class WinPlatform final : public Platform, public HostServices {
 public:
     WinPlatform() = default;
     ~WinPlatform() override;
@@ -30,25 +30,37 @@ public:
     const AssetServer& asset_server() const { return serve_; }
     const MainWindowSpec& spec() const { return spec_; }
 
-    bridge::HostServices& services() override { return *this; }
+    HostServices& services() override { return *this; }
+    LastStep take_last_step() override { return std::move(last_step_); }
 
     // HostServices (win32.services.cpp)
-    [[nodiscard]] bridge::WindowState main_window_state() const override;
+    [[nodiscard]] WindowState main_window_state() const override;
     Status open_external(const std::string& url) override;
     Status reveal_in_folder(const std::string& path) override;
     Status restart_process() override;
+    Status close_then(LastStep last_step) override;
     void exit_process(int code) override;
     [[nodiscard]] std::optional<std::string> base_directory(const std::string& name) const override;
     void deliver_to_channel(std::uint32_t channel, const std::string& json_message, bool end) override;
 
+    // The thread message that carries a dispatched task to the event loop (win_platform.cpp).
+    static constexpr UINT kDispatchMessage = WM_APP + 1;
+
 protected:
     Status do_open_main_window(const MainWindowSpec& spec, AssetServer serve) override;
-    Status do_run() override;
+    Result<RunEnd> do_run() override;
+    void dispatch_impl(UiTask task) override;
 
 private:
+    // Asks the window to close, as the user's close button does, so the page unloads first.
+    void close_window();
+
     Native native_;
     MainWindowSpec spec_;
     AssetServer serve_;
+    DWORD ui_thread_id_ = GetCurrentThreadId();
+    RunEnd end_ = RunEnd::kClosed;
+    LastStep last_step_;
 };
 
 // win32.window.cpp: the top-level window (class registration, DPI-scaled sizes, the minimum
@@ -61,6 +73,9 @@ Result<HWND> create_window(WinPlatform& owner);
 Status create_web_view(WinPlatform& owner);
 void resize_web_view(WinPlatform& owner, const RECT& client);
 void evaluate_script(WinPlatform& owner, const std::string& script);
+// Hands one channel message (or, with `end`, the end marker) to the bridge's own script world of
+// the program's page, which alone holds the channel table.
+void post_channel_message(WinPlatform& owner, std::uint32_t channel, const std::string& json_message, bool end);
 void release_web_view(WinPlatform& owner);
 
 }  // namespace solvane::platform::win

@@ -47,12 +47,13 @@ async function waitForDriver(port, driver) {
 
 // A private profile folder per session, so persisted storage never leaks between tests.
 // `existingHome` reopens a profile a previous session kept, as a second run of the program would.
-async function isolatedEnvironment(display, existingHome) {
+async function isolatedEnvironment(display, existingHome, extraEnv) {
   const home = existingHome ?? (await mkdtemp(join(tmpdir(), 'solvane-host-')));
   return {
     home,
     env: {
       ...process.env,
+      ...extraEnv,
       DISPLAY: display,
       HOME: home,
       XDG_DATA_HOME: join(home, 'data'),
@@ -63,9 +64,11 @@ async function isolatedEnvironment(display, existingHome) {
   };
 }
 
-export async function openHostSession({ home: existingHome } = {}) {
+// `binary` replaces the test build of the host (e.g. a wrapper that records its exit status);
+// `env` adds variables for the host.
+export async function openHostSession({ home: existingHome, binary = automationBinary, env: extraEnv = {} } = {}) {
   const screen = await startVirtualDisplay();
-  const { home, env } = await isolatedEnvironment(screen.display, existingHome);
+  const { home, env } = await isolatedEnvironment(screen.display, existingHome, extraEnv);
   const port = await freePort();
   const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     env,
@@ -93,7 +96,7 @@ export async function openHostSession({ home: existingHome } = {}) {
       logLevel: 'silent',
       connectionRetryCount: 0,
       capabilities: {
-        'webkitgtk:browserOptions': { binary: automationBinary, args: [] },
+        'webkitgtk:browserOptions': { binary, args: [] },
       },
     });
     await waitForPageTitle(client);

@@ -1,3 +1,7 @@
+// The token of the host's test build (see kAutomationBridgeToken): known here so that tests
+// can prove that neither page script nor frames can use it.
+export const AUTOMATION_BRIDGE_TOKEN = 'automation-build-bridge-token-0f4c2a';
+
 // Runs bridge calls inside the page and brings back how each promise settled.
 export async function invokeInPage(client, calls) {
   return client.executeAsyncScript(
@@ -12,7 +16,8 @@ export async function invokeInPage(client, calls) {
   );
 }
 
-// Posts a raw message to the web view's handler, as a hostile page would, bypassing the bridge script.
+// Posts a raw message to the web view's handler from the current frame's page script, as a
+// hostile page would; reports `noHandler` when page script cannot see the handler at all.
 export async function postRawMessage(client, message) {
   return client.executeAsyncScript(
     `const [message, done] = [arguments[0], arguments[arguments.length - 1]];

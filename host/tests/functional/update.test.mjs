@@ -1,0 +1,188 @@
+// The update card in the real window against the stand-in's HTTPS publication: the test build
+// of the host trusts the publication's CA and compiles in its public key (both made by the
+// build), and hands installers to a recording launcher instead of starting them.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { chmod, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { automationBinary, openHostSession } from './support/hostSession.mjs';
+
+const publicationDir = process.env.SOLVANE_TEST_PUBLICATION_DIR;
+const standinBinary = process.env.SOLVANE_STANDIN_BIN;
+// The test build's update endpoint names this port (host/CMakeLists.txt).
+const tlsPort = 47443;
+const notes = 'Version 0.2.0 de prueba: instaladores firmados por el stand-in.';
+
+let standin;
+let controlUrl;
+let scratch;
+
+async function control(switches) {
+  const response = await fetch(`${controlUrl}/__control`, { method: 'POST', body: JSON.stringify(switches) });
+  assert.ok(response.ok, `stand-in control: ${response.status}`);
+}
+
+before(async () => {
+  assert.ok(publicationDir && standinBinary, 'run through ctest: the publication and stand-in are set there');
+  scratch = await mkdtemp(join(tmpdir(), 'solvane-update-'));
+  standin = spawn(
+    standinBinary,
+    [
+      '--port', '0',
+      '--tls-port', String(tlsPort),
+      '--tls-cert', join(publicationDir, 'tls', 'server.pem'),
+      '--tls-key', join(publicationDir, 'tls', 'server.key'),
+      '--publication-dir', join(publicationDir, 'publication'),
+    ],
+    { stdio: ['ignore', 'pipe', 'inherit'] },
+  );
+  controlUrl = await new Promise((done, fail) => {
+    let seen = '';
+    standin.stdout.setEncoding('utf8');
+    standin.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /listening on (http:\/\/127\.0\.0\.1:\d+)/.exec(seen);
+      if (match) done(match[1]);
+    });
+    standin.once('exit', (code) => fail(new Error(`the stand-in ended (status ${code})`)));
+  });
+});
+
+after(async () => {
+  if (standin && standin.exitCode === null) {
+    const ended = once(standin, 'exit');
+    process.kill(standin.pid, 'SIGTERM');
+    await ended;
+  }
+  if (scratch) await rm(scratch, { recursive: true, force: true });
+});
+
+// Page-side helpers, run in the window.
+const cardScript = `
+  const card = document.querySelector('.update-side-card');
+  const button = (name) => [...card.querySelectorAll('button')].find((b) => b.textContent.trim() === name);`;
+
+async function press(client, name) {
+  await client.executeScript(`${cardScript} button(arguments[0]).click();`, [name]);
+}
+
+async function shown(client) {
+  return client.executeScript(
+    `${cardScript}
+     return { line: card.querySelector('.update-state').textContent.trim(),
+              message: card.querySelector('p').textContent.trim(),
+              installable: !button('Instalar').disabled };`,
+    [],
+  );
+}
+
+async function until(read, accept, what, timeoutMs = 20_000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    last = await read();
+    if (accept(last)) return last;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.fail(`${what}: last seen ${JSON.stringify(last)}`);
+}
+
+const lastChecked = (client) =>
+  client.executeScript(`return JSON.parse(localStorage.getItem('solvane:updateRuntime') ?? '{}').lastCheckedAt ?? null`, []);
+
+async function search(client) {
+  const before = await lastChecked(client);
+  await press(client, 'Buscar');
+  await until(() => lastChecked(client), (at) => at !== before, 'the check is saved');
+  return until(() => shown(client), (s) => s.message !== 'Buscando release publicado...', 'the card shows the check');
+}
+
+test('the host check reads the manifest through the update service and its target keys', async () => {
+  const session = await openHostSession();
+  try {
+    const rows = [
+      ['same_version', { line: 'unavailable', message: 'El updater de escritorio no encontro una version mas nueva.', installable: false }],
+      ['specific_only', { line: 'v0.2.0', message: notes, installable: true }],
+      ['plain_only', { line: 'v0.2.0', message: notes, installable: true }],
+      ['available', { line: 'v0.2.0', message: notes, installable: true }],
+    ];
+    for (const [manifest, expected] of rows) {
+      await control({ manifest });
+      assert.deepEqual(await search(session.client), expected, manifest);
+    }
+  } finally {
+    await session.close();
+  }
+});
+
+test('a tampered installer is refused: the card says so and nothing is written or started', async () => {
+  const temp = await mkdtemp(join(scratch, 'temp-'));
+  const record = join(scratch, 'tampered-launch.txt');
+  const session = await openHostSession({ env: { TMPDIR: temp, SOLVANE_LAUNCH_RECORD: record } });
+  try {
+    await control({ manifest: 'bad_signature' });
+    assert.equal((await search(session.client)).line, 'v0.2.0');
+    await press(session.client, 'Instalar');
+    const settled = await until(() => shown(session.client), (s) => s.message === 'update_install_failed', 'the install fails');
+    assert.deepEqual(settled, { line: 'v0.2.0', message: 'update_install_failed', installable: false });
+    assert.equal(
+      await session.client.executeScript(`return JSON.parse(localStorage.getItem('solvane:updateRuntime')).installState`, []),
+      'error',
+    );
+    assert.equal(existsSync(record), false, 'no installer was started');
+    assert.deepEqual(await readdir(temp), [], 'no installer was written');
+  } finally {
+    await session.close();
+  }
+});
+
+test('install downloads, verifies and hands the installer over, then the program ends with status 0', async () => {
+  const record = join(scratch, 'launch.txt');
+  const exitRecord = join(scratch, 'exit-status.txt');
+  // Runs the test build of the host and notes how it ended.
+  const wrapper = join(scratch, 'host-wrapper.sh');
+  await writeFile(wrapper, `#!/bin/sh\n"${automationBinary}" "$@"\necho $? > "${exitRecord}"\n`);
+  await chmod(wrapper, 0o700);
+
+  await control({ manifest: 'available', downloads: 'up' });
+  const session = await openHostSession({ binary: wrapper, env: { SOLVANE_LAUNCH_RECORD: record } });
+  const home = session.home;
+  try {
+    const { client } = session;
+    assert.equal((await search(client)).line, 'v0.2.0');
+    await press(client, 'Instalar');
+    await until(async () => existsSync(exitRecord), Boolean, 'the program ends');
+  } finally {
+    await session.close({ keepHome: true });
+  }
+  try {
+    assert.equal((await readFile(exitRecord, 'utf8')).trim(), '0');
+    const launch = await until(async () => (existsSync(record) ? readFile(record, 'latin1') : ''), Boolean, 'the launch record');
+    assert.match(launch, /^arg=--kind\narg=msi\narg=--passive\narg=--relaunch\narg=\/.+\narg=\/.+\.msi\nmode=600\nsize=4096\nfolder_mode=700\nhead=\xD0\xCF\n$/);
+
+    // The next start finds what the page saved before the window closed.
+    const again = await openHostSession({ home });
+    try {
+      const kept = await again.client.executeScript(
+        `return [JSON.parse(localStorage.getItem('solvane:updateRuntime'))]`,
+        [],
+      );
+      assert.equal(kept[0].installState, 'installing');
+      assert.equal(kept[0].message, 'Descargando e instalando update firmado...');
+      assert.deepEqual(await shown(again.client), {
+        line: 'v0.2.0',
+        message: 'Descargando e instalando update firmado...',
+        installable: false,
+      });
+    } finally {
+      await again.close();
+    }
+  } finally {
+    await rm(home, { recursive: true, force: true });
+  }
+});

@@ -1,0 +1,29 @@
+// The public release service, asked which release is the latest when the host's own check
+// fails. For information only: nothing is downloaded from it.
+
+import { releaseRequestHeaders } from './releaseRequestHeaders';
+
+/** The maker's repository; its releases are tagged with this prefix before the version. */
+const releaseRepository = 'solvane/solvane-desktop-shell';
+export const releaseTagPrefix = 'kipo1-v';
+
+/** The release service's base address; a build-time setting so tests can point it at a loopback stand-in. */
+function releaseApiBase(): string {
+  const configured = (import.meta.env.VITE_SOLVANE_RELEASE_API_URL as string | undefined)?.trim();
+  return (configured || 'https://api.github.com').replace(/\/+$/, '');
+}
+
+export function latestReleaseUrl(): string {
+  return `${releaseApiBase()}/repos/${releaseRepository}/releases/latest`;
+}
+
+/** The latest release's tag, or null when the answer has no textual tag. Throws on a non-success status. */
+export async function latestReleaseTag(): Promise<string | null> {
+  const headers = await releaseRequestHeaders('application/vnd.github+json');
+  const response = await fetch(latestReleaseUrl(), { headers: { ...headers } });
+  if (!response.ok) throw new Error(`github_release_status_${response.status}`);
+  const body: unknown = await response.json();
+  const tag =
+    typeof body === 'object' && body !== null ? (body as { tag_name?: unknown }).tag_name : undefined;
+  return typeof tag === 'string' ? tag : null;
+}

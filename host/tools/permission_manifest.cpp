@@ -18,8 +18,12 @@ bool is_word(std::string_view text, std::string_view extra) {
 }
 
 // Plugin names as the plugin registry accepts them; command names in snake case.
-bool is_plugin_name(std::string_view name) { return is_word(name, "-"); }
-bool is_command_name(std::string_view name) { return is_word(name, ""); }
+bool is_plugin_name(std::string_view name) {
+    return is_word(name, "-");
+}
+bool is_command_name(std::string_view name) {
+    return is_word(name, "");
+}
 
 bool is_window_pattern(std::string_view pattern) {
     return !pattern.empty() && std::all_of(pattern.begin(), pattern.end(), [](char c) {
@@ -94,8 +98,8 @@ Status expand(const json& sets, const std::string& name, Expansion& out, std::ve
 }  // namespace
 
 Result<ResolvedManifest> resolve_manifest(const json& capability, const json& permission_sets) {
-    if (auto keys = only_keys(capability, {"identifier", "description", "windows", "local", "permissions"},
-                              "the capability");
+    if (auto keys =
+            only_keys(capability, {"identifier", "description", "windows", "local", "permissions"}, "the capability");
         !keys) {
         return Error{keys.error()};
     }

@@ -94,10 +94,8 @@ Result<platform::RunEnd> build_and_run(const AppContext& context, const Registra
                                         respond(bridge::encode_reply(outcome));
                                     });
             },
-        .navigation =
-            [origin](std::string_view uri, bool user_gesture, bool new_window) {
-                return judge_navigation(uri, origin, user_gesture, new_window);
-            },
+        .navigation = [origin](std::string_view uri, bool user_gesture,
+                               bool new_window) { return judge_navigation(uri, origin, user_gesture, new_window); },
         .start_url = origin + (options.dev_server_origin.empty() ? std::string(window.entry_path) : "/"),
         .page_scripts = std::move(scripts),
         .automation = options.automation,

@@ -37,12 +37,12 @@ struct MainWindowSpec {
     config::WindowConfig window;
     std::string app_name;
     std::string app_version;
-    std::string app_identifier;  // keys the persistent per-user web-view profile
-    std::string scheme;          // custom scheme answered by `serve`
-    std::string asset_origin;    // e.g. "app://localhost": the only origin of `scheme` that is served
-    std::string own_origin;      // origin of the program's pages: the only origin the bridge serves
-    std::string bridge_name;     // name of the web view's message handler
-    std::string bridge_world;    // the isolated script world that alone sees the handler
+    std::string app_identifier;       // keys the persistent per-user web-view profile
+    std::string scheme;               // custom scheme answered by `serve`
+    std::string asset_origin;         // e.g. "app://localhost": the only origin of `scheme` that is served
+    std::string own_origin;           // origin of the program's pages: the only origin the bridge serves
+    std::string bridge_name;          // name of the web view's message handler
+    std::string bridge_world;         // the isolated script world that alone sees the handler
     std::string bridge_world_script;  // injected into that world, top frame of own pages
     BridgeHandler bridge;
     NavigationPolicy navigation;

@@ -21,6 +21,8 @@ bridge::PluginDescriptor process_plugin() {
     return plugin;
 }
 
-bridge::PluginDescriptor updater_plugin() { return {"updater", {}, {}}; }
+bridge::PluginDescriptor updater_plugin() {
+    return {"updater", {}, {}};
+}
 
 }  // namespace solvane::plugins

@@ -62,7 +62,9 @@ WindowState GtkPlatform::main_window_state() const {
     return state;
 }
 
-Status GtkPlatform::open_external(const std::string& url) { return launch_default(url); }
+Status GtkPlatform::open_external(const std::string& url) {
+    return launch_default(url);
+}
 
 Status GtkPlatform::reveal_in_folder(const std::string& path) {
     const GCharPtr folder(g_path_get_dirname(path.c_str()));
@@ -81,7 +83,9 @@ Status GtkPlatform::restart_process() {
     return dispatch([this] { close_window(); });
 }
 
-void GtkPlatform::exit_process(int code) { std::exit(code); }
+void GtkPlatform::exit_process(int code) {
+    std::exit(code);
+}
 
 std::optional<std::string> GtkPlatform::base_directory(const std::string& name) const {
     auto under = [&](const gchar* base) {
@@ -108,8 +112,8 @@ void GtkPlatform::deliver_to_channel(std::uint32_t channel, const std::string& j
     g_variant_dict_insert(&arguments, "end", "b", end ? TRUE : FALSE);
     const std::string body(bridge::kChannelDeliveryBody);
     webkit_web_view_call_async_javascript_function(native_.view, body.c_str(), static_cast<gssize>(body.size()),
-                                                   g_variant_dict_end(&arguments), spec_.bridge_world.c_str(),
-                                                   nullptr, nullptr, nullptr, nullptr);
+                                                   g_variant_dict_end(&arguments), spec_.bridge_world.c_str(), nullptr,
+                                                   nullptr, nullptr, nullptr);
 }
 
 }  // namespace solvane::platform::gtk

@@ -28,8 +28,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 Status attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content) {
     const MainWindowSpec& spec = owner.spec();
     // Registered in the bridge's own world only: page script, and every frame, sees no handler.
-    if (webkit_user_content_manager_register_script_message_handler_with_reply(
-            content, spec.bridge_name.c_str(), spec.bridge_world.c_str()) == FALSE) {
+    if (webkit_user_content_manager_register_script_message_handler_with_reply(content, spec.bridge_name.c_str(),
+                                                                               spec.bridge_world.c_str()) == FALSE) {
         return failure("the bridge's message handler could not be registered");
     }
     const std::string signal = "script-message-with-reply-received::" + spec.bridge_name;

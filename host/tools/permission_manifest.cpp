@@ -36,7 +36,7 @@ Status only_keys(const json& object, std::initializer_list<std::string_view> kno
     if (!object.is_object()) return failure(where + " must be an object");
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            return failure(where + " has an unknown key: " + key);
+            return failure(std::string(where).append(" has an unknown key: ").append(key));
         }
     }
     return success();
@@ -86,7 +86,8 @@ Status expand(const json& sets, const std::string& name, Expansion& out, std::ve
         const std::string prefix = "plugin:" + plugin->get<std::string>() + "|";
         for (auto [list, target] : {std::pair{&allow.value(), &out.allowed}, std::pair{&deny.value(), &out.denied}}) {
             for (const auto& command : *list) {
-                if (!is_command_name(command)) return failure(where + " names a malformed command: " + command);
+                if (!is_command_name(command))
+                    return failure(std::string(where).append(" names a malformed command: ").append(command));
                 target->insert(prefix + command);
             }
         }

@@ -16,7 +16,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     webkit_script_message_reply_ref(reply);
     auto held = std::make_shared<ScriptReplyPtr>(reply);
     auto context = std::make_shared<GObjectPtr<JSCContext>>(share(jsc_value_get_context(value)));
-    owner->spec().bridge(std::move(message), owner->showing_own_page(), [held, context](std::string envelope) {
+    owner->spec().bridge(std::move(message), owner->showing_own_page(), [held, context](const std::string& envelope) {
         const GObjectPtr<JSCValue> answer(jsc_value_new_string(context->get(), envelope.c_str()));
         webkit_script_message_reply_return_value(held->get(), answer.get());
     });

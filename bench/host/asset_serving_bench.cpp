@@ -9,7 +9,9 @@
 
 namespace {
 
-const solvane::assets::EmbeddedTable& table() { return solvane::assets::embedded_front_end(); }
+const solvane::assets::EmbeddedTable& table() {
+    return solvane::assets::embedded_front_end();
+}
 
 void ServeEveryFile(benchmark::State& state) {
     std::size_t bytes = 0;

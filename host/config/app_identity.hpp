@@ -10,14 +10,12 @@ struct AppIdentity {
     std::string_view version;
     // Reverse-domain identifier; the web-view profile and per-user data are keyed by it.
     std::string_view identifier;
-    std::string_view company;
 };
 
 inline constexpr AppIdentity kIdentity{
     .product_name = "Solvane Desktop Shell P0",
     .version = "0.1.3",
     .identifier = "com.solvane.desktop-shell-p0",
-    .company = "solvane",
 };
 
 }  // namespace solvane::config

@@ -1,4 +1,5 @@
-// The one window the host declares, with every setting that has an effect.
+// The one window the host declares, with every setting the backend reads. Zoom hotkeys and
+// autofill have no switch here: this web view binds no zoom keys and fills no forms itself.
 #pragma once
 
 #include <string_view>
@@ -15,11 +16,9 @@ struct WindowConfig {
     int min_height;
     bool resizable;
     bool devtools;
-    bool zoom_hotkeys;
     bool file_drop_to_host;  // dropped files go to the host (which ignores them), never to the page
     bool javascript;
-    bool autofill;
-    bool persistent_profile;
+    bool persistent_profile;  // keep local storage across runs in the per-user profile
 };
 
 inline constexpr WindowConfig kMainWindow{
@@ -32,10 +31,8 @@ inline constexpr WindowConfig kMainWindow{
     .min_height = 780,
     .resizable = true,
     .devtools = false,
-    .zoom_hotkeys = false,
     .file_drop_to_host = true,
     .javascript = true,
-    .autofill = true,
     .persistent_profile = true,
 };
 

@@ -1,3 +1,5 @@
 #include "lib/run.hpp"
 
-int main() { return solvane::run(); }
+int main() {
+    return solvane::run();
+}

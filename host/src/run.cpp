@@ -14,8 +14,8 @@
 namespace solvane {
 
 int run() {
-    return run_host(LaunchOptions{.automation = SOLVANE_ALLOW_AUTOMATION != 0,
-                                  .dev_server_origin = SOLVANE_DEV_SERVER_ORIGIN});
+    return run_host(
+        LaunchOptions{.automation = SOLVANE_ALLOW_AUTOMATION != 0, .dev_server_origin = SOLVANE_DEV_SERVER_ORIGIN});
 }
 
 }  // namespace solvane

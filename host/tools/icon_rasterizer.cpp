@@ -86,8 +86,8 @@ std::vector<std::uint8_t> rasterize(int size) {
 
 bool png_bytes(int size, std::vector<std::uint8_t>& out) {
     auto pixels = rasterize(size);
-    GdkPixbuf* image = gdk_pixbuf_new_from_data(pixels.data(), GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4,
-                                                nullptr, nullptr);
+    GdkPixbuf* image =
+        gdk_pixbuf_new_from_data(pixels.data(), GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4, nullptr, nullptr);
     gchar* buffer = nullptr;
     gsize length = 0;
     GError* error = nullptr;

@@ -18,8 +18,12 @@ bool is_word(std::string_view text, std::string_view extra) {
 }
 
 // Plugin names as the plugin registry accepts them; command names in snake case.
-bool is_plugin_name(std::string_view name) { return is_word(name, "-"); }
-bool is_command_name(std::string_view name) { return is_word(name, ""); }
+bool is_plugin_name(std::string_view name) {
+    return is_word(name, "-");
+}
+bool is_command_name(std::string_view name) {
+    return is_word(name, "");
+}
 
 bool is_window_pattern(std::string_view pattern) {
     return !pattern.empty() && std::all_of(pattern.begin(), pattern.end(), [](char c) {
@@ -32,7 +36,7 @@ Status only_keys(const json& object, std::initializer_list<std::string_view> kno
     if (!object.is_object()) return failure(where + " must be an object");
     for (const auto& [key, value] : object.items()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
-            return failure(where + " has an unknown key: " + key);
+            return failure(std::string(where).append(" has an unknown key: ").append(key));
         }
     }
     return success();
@@ -82,7 +86,8 @@ Status expand(const json& sets, const std::string& name, Expansion& out, std::ve
         const std::string prefix = "plugin:" + plugin->get<std::string>() + "|";
         for (auto [list, target] : {std::pair{&allow.value(), &out.allowed}, std::pair{&deny.value(), &out.denied}}) {
             for (const auto& command : *list) {
-                if (!is_command_name(command)) return failure(where + " names a malformed command: " + command);
+                if (!is_command_name(command))
+                    return failure(std::string(where).append(" names a malformed command: ").append(command));
                 target->insert(prefix + command);
             }
         }
@@ -94,8 +99,8 @@ Status expand(const json& sets, const std::string& name, Expansion& out, std::ve
 }  // namespace
 
 Result<ResolvedManifest> resolve_manifest(const json& capability, const json& permission_sets) {
-    if (auto keys = only_keys(capability, {"identifier", "description", "windows", "local", "permissions"},
-                              "the capability");
+    if (auto keys =
+            only_keys(capability, {"identifier", "description", "windows", "local", "permissions"}, "the capability");
         !keys) {
         return Error{keys.error()};
     }

@@ -3,6 +3,7 @@
 //
 // usage: permission_manifest_compiler <capability.json> <permission_sets.json> <output.cpp>
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,13 +25,7 @@ int fail(const std::string& message) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: permission_manifest_compiler <capability.json> <permission_sets.json> <output.cpp>\n";
-        return 2;
-    }
+int compile(char** argv) {
     auto capability = load(argv[1]);
     if (!capability) return fail(capability.error());
     auto sets = load(argv[2]);
@@ -41,4 +36,18 @@ int main(int argc, char** argv) {
     out << solvane::tools::permission_table_source(manifest.value());
     if (!out.flush()) return fail(std::string("cannot write ") + argv[3]);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: permission_manifest_compiler <capability.json> <permission_sets.json> <output.cpp>\n";
+        return 2;
+    }
+    try {
+        return compile(argv);
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
 }

@@ -119,7 +119,9 @@ void replace(std::string& text, std::string_view marker, std::string_view value)
 }
 
 // Values enter the scripts as JSON literals, never as code.
-std::string literal(std::string_view value) { return nlohmann::json(std::string(value)).dump(); }
+std::string literal(std::string_view value) {
+    return nlohmann::json(std::string(value)).dump();
+}
 
 }  // namespace
 

@@ -33,8 +33,8 @@ Result<BridgeCall> decode_call(std::string_view message, std::string_view expect
         return bridge_error(ErrorCode::kArgumentsNotAnObject, call.command);
     }
     const auto token = parsed.find("token");
-    call.token_valid = token != parsed.end() && token->is_string() &&
-                       same_token(token->get_ref<const std::string&>(), expected_token);
+    call.token_valid =
+        token != parsed.end() && token->is_string() && same_token(token->get_ref<const std::string&>(), expected_token);
     return call;
 }
 

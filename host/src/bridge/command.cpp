@@ -5,8 +5,7 @@
 namespace solvane::bridge {
 
 CommandContext::CommandContext(std::string command, nlohmann::json args, platform::HostServices& host,
-                               std::shared_ptr<ResourceTable> resources, std::shared_ptr<CallLink> link,
-                               Reply reply)
+                               std::shared_ptr<ResourceTable> resources, std::shared_ptr<CallLink> link, Reply reply)
     : command_(std::move(command)),
       args_json_(std::move(args)),
       args_(command_, args_json_),
@@ -32,9 +31,8 @@ void CommandContext::settle(Result<nlohmann::json> outcome) {
         return;
     }
     // The lock keeps the platform alive while the task is queued; the task itself runs later.
-    (void)host->dispatch([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
-        reply(std::move(outcome));
-    });
+    (void)host->dispatch(
+        [reply = std::move(reply), outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
 }
 
 }  // namespace solvane::bridge

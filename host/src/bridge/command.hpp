@@ -37,10 +37,11 @@ inline constexpr Pending kPending{};
 // A command's answer: its result or rejection now, or `kPending`.
 class CommandOutcome {
 public:
-    CommandOutcome(nlohmann::json value) : outcome_(std::move(value)) {}           // NOLINT(google-explicit-constructor)
-    CommandOutcome(Error error) : outcome_(std::move(error)) {}                    // NOLINT(google-explicit-constructor)
-    CommandOutcome(Result<nlohmann::json> result) : outcome_(std::move(result)) {}  // NOLINT(google-explicit-constructor)
-    CommandOutcome(Pending /*later*/) {}                                          // NOLINT(google-explicit-constructor)
+    CommandOutcome(nlohmann::json value) : outcome_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    CommandOutcome(Error error) : outcome_(std::move(error)) {}           // NOLINT(google-explicit-constructor)
+    CommandOutcome(Result<nlohmann::json> result)
+        : outcome_(std::move(result)) {}  // NOLINT(google-explicit-constructor)
+    CommandOutcome(Pending /*later*/) {}  // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] bool pending() const { return !outcome_.has_value(); }
     // The outcome of a command that did not return `kPending`.

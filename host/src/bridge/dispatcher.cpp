@@ -29,8 +29,8 @@ void Dispatcher::dispatch(const CallOrigin& origin, BridgeCall call, Reply reply
         const auto plugin_name = rest.substr(0, bar);
         const PluginDescriptor* plugin = plugins_.find(plugin_name);
         if (plugin == nullptr) return reply(bridge_error(ErrorCode::kPluginNotFound, plugin_name));
-        const auto command = bar == std::string_view::npos ? plugin->commands.end()
-                                                           : plugin->commands.find(rest.substr(bar + 1));
+        const auto command =
+            bar == std::string_view::npos ? plugin->commands.end() : plugin->commands.find(rest.substr(bar + 1));
         if (command == plugin->commands.end()) return reply(bridge_error(ErrorCode::kCommandNotFound, name));
         return run(command->second, std::move(call), std::move(reply));
     }
@@ -40,8 +40,8 @@ void Dispatcher::dispatch(const CallOrigin& origin, BridgeCall call, Reply reply
 }
 
 void Dispatcher::run(const CommandFn& command, BridgeCall call, Reply reply) {
-    auto context = std::make_shared<CommandContext>(std::move(call.command), std::move(call.args), host_,
-                                                    resources_, link_, std::move(reply));
+    auto context = std::make_shared<CommandContext>(std::move(call.command), std::move(call.args), host_, resources_,
+                                                    link_, std::move(reply));
     // Whatever a command does, the page's promise settles once and no exception escapes.
     try {
         auto outcome = command(*context);

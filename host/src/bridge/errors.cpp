@@ -12,8 +12,7 @@ std::string echoable(std::string_view text) {
     return std::string(text.substr(0, end)) + "...";
 }
 
-std::string error_text(ErrorCode code, std::string_view subject, std::string_view argument,
-                       std::string_view expected) {
+std::string error_text(ErrorCode code, std::string_view subject, std::string_view argument, std::string_view expected) {
     const std::string name = echoable(subject);
     switch (code) {
         case ErrorCode::kNotAllowed:

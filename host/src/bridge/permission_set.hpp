@@ -10,7 +10,9 @@ namespace solvane::bridge {
 
 struct CallOrigin {
     std::string_view window_label;
-    bool local_page = false;  // the program's own page (its scheme and origin), in its top frame
+    // The main view shows a page of the program's own origin. Frames never reach the bridge:
+    // only the top frame's isolated bridge world can post to the host.
+    bool local_page = false;
 };
 
 struct PermissionSet {

@@ -9,8 +9,8 @@ Status PluginRegistry::add(PluginDescriptor plugin) {
         return (c >= 'a' && c <= 'z') || c == '-' || c == '_';
     });
     if (!well_formed) return failure("invalid plugin name: " + plugin.name);
-    const bool taken = std::any_of(plugins_.begin(), plugins_.end(),
-                                   [&](const PluginDescriptor& p) { return p.name == plugin.name; });
+    const bool taken =
+        std::any_of(plugins_.begin(), plugins_.end(), [&](const PluginDescriptor& p) { return p.name == plugin.name; });
     if (taken) return failure("plugin registered twice: " + plugin.name);
     plugins_.push_back(std::move(plugin));
     return success();

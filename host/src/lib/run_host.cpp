@@ -16,7 +16,7 @@ namespace solvane {
 namespace {
 
 constexpr int kFailureExit = 101;
-constexpr std::size_t kContextStackBytes = 8U * 1024U * 1024U;
+constexpr std::size_t kContextStackBytes = std::size_t{8} * 1024 * 1024;
 
 int fail(const std::string& message) {
     std::cerr << message << '\n';
@@ -82,7 +82,7 @@ Result<platform::RunEnd> build_and_run(const AppContext& context, const Registra
         .bridge_world_script = bridge::bridge_world_script(origin, token.value()),
         .bridge =
             [&dispatcher, expected = token.value(), label = std::string(window.label)](
-                std::string message, bool own_page, platform::BridgeResponder respond) {
+                const std::string& message, bool own_page, platform::BridgeResponder respond) {
                 auto call = bridge::decode_call(message, expected);
                 if (!call) {
                     respond(bridge::encode_reply(Error{call.error()}));
@@ -90,7 +90,7 @@ Result<platform::RunEnd> build_and_run(const AppContext& context, const Registra
                 }
                 const bridge::CallOrigin origin_of_call{label, own_page};
                 dispatcher.dispatch(origin_of_call, std::move(call).value(),
-                                    [respond = std::move(respond)](Result<nlohmann::json> outcome) {
+                                    [respond = std::move(respond)](const Result<nlohmann::json>& outcome) {
                                         respond(bridge::encode_reply(outcome));
                                     });
             },

@@ -11,8 +11,8 @@
 namespace solvane {
 
 inline constexpr std::array<std::string_view, 8> kSessionSecretKeys{
-    "tenantId",   "authEmail",       "authToken", "backendUrl", "supabaseUrl",
-    "supabaseAnonKey", "llmApiKey", "githubReleaseToken",
+    "tenantId",    "authEmail",       "authToken", "backendUrl",
+    "supabaseUrl", "supabaseAnonKey", "llmApiKey", "githubReleaseToken",
 };
 
 inline constexpr std::string_view kKeyNotAllowed = "session_secret_key_not_allowed";

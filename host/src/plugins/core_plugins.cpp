@@ -13,12 +13,18 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-json size_json(const platform::Size& size) { return {{"width", size.width}, {"height", size.height}}; }
-json position_json(const platform::Position& position) { return {{"x", position.x}, {"y", position.y}}; }
+json size_json(const platform::Size& size) {
+    return {{"width", size.width}, {"height", size.height}};
+}
+json position_json(const platform::Position& position) {
+    return {{"x", position.x}, {"y", position.y}};
+}
 
 // A command answered from the main window's current state.
 bridge::CommandFn window_query(json (*read)(const platform::WindowState&)) {
-    return [read](bridge::CommandContext& call) -> bridge::CommandOutcome { return read(call.host().main_window_state()); };
+    return [read](bridge::CommandContext& call) -> bridge::CommandOutcome {
+        return read(call.host().main_window_state());
+    };
 }
 
 bridge::CommandFn constant(json value) {
@@ -174,17 +180,34 @@ std::vector<bridge::PluginDescriptor> core_plugins(const config::AppIdentity& id
     plugins.push_back(app_plugin(identity));
     plugins.push_back(unsupported_plugin("event", {"emit", "emit_to", "listen", "unlisten"}));
     plugins.push_back(unsupported_plugin("image", {"from_bytes", "from_path", "new", "rgba", "size"}));
-    plugins.push_back(unsupported_plugin(
-        "menu", {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new", "popup",
-                 "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu", "set_as_help_menu_for_nsapp",
-                 "set_as_window_menu", "set_as_windows_menu_for_nsapp", "set_checked", "set_enabled", "set_icon",
-                 "set_text", "text"}));
+    plugins.push_back(unsupported_plugin("menu", {"append",
+                                                  "create_default",
+                                                  "get",
+                                                  "insert",
+                                                  "is_checked",
+                                                  "is_enabled",
+                                                  "items",
+                                                  "new",
+                                                  "popup",
+                                                  "prepend",
+                                                  "remove",
+                                                  "remove_at",
+                                                  "set_accelerator",
+                                                  "set_as_app_menu",
+                                                  "set_as_help_menu_for_nsapp",
+                                                  "set_as_window_menu",
+                                                  "set_as_windows_menu_for_nsapp",
+                                                  "set_checked",
+                                                  "set_enabled",
+                                                  "set_icon",
+                                                  "set_text",
+                                                  "text"}));
     plugins.push_back(path_plugin());
     plugins.push_back(resources_plugin());
     plugins.push_back(unsupported_plugin(
-        "tray", {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
-                 "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip",
-                 "set_visible"}));
+        "tray",
+        {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_icon_with_as_template",
+         "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"}));
     plugins.push_back(webview_plugin());
     plugins.push_back(window_plugin());
     return plugins;

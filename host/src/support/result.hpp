@@ -14,7 +14,7 @@ struct Error {
 template <typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : state_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    Result(T value) : state_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
     Result(Error error) : state_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(state_); }
@@ -32,7 +32,11 @@ private:
 struct Unit {};
 using Status = Result<Unit>;
 
-inline Status success() { return Unit{}; }
-inline Error failure(std::string message) { return Error{std::move(message)}; }
+inline Status success() {
+    return Unit{};
+}
+inline Error failure(std::string message) {
+    return Error{std::move(message)};
+}
 
 }  // namespace solvane

@@ -22,7 +22,8 @@ constexpr std::size_t kLongestRefusal = 400;
 
 struct World {
     World() {
-        for (auto& plugin : solvane::plugins::core_plugins(solvane::config::kIdentity)) (void)plugins.add(std::move(plugin));
+        for (auto& plugin : solvane::plugins::core_plugins(solvane::config::kIdentity))
+            (void)plugins.add(std::move(plugin));
         (void)plugins.add(solvane::plugins::opener_plugin());
         (void)plugins.add(solvane::plugins::process_plugin());
         (void)plugins.add(solvane::plugins::updater_plugin());

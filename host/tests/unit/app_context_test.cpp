@@ -22,7 +22,7 @@ TEST(AppContext, CarriesIdentityAndWindowOfTheProgram) {
     EXPECT_EQ(value.main_window.min_width, 1180);
     EXPECT_EQ(value.main_window.min_height, 780);
     EXPECT_FALSE(value.main_window.devtools);
-    EXPECT_FALSE(value.main_window.zoom_hotkeys);
+    EXPECT_TRUE(value.main_window.persistent_profile);
 }
 
 TEST(AppContext, FailsWhenTheEntryPageIsNotEmbedded) {

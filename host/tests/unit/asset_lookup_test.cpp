@@ -31,41 +31,41 @@ TEST_P(AssetLookup, ResolvesRequestPathThroughFallbackChain) {
     EXPECT_EQ(hit->path, expected) << "request " << request;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FixtureSite, AssetLookup,
-    ::testing::Values(
-        // Files by their own path.
-        LookupCase{"/index.html", "/index.html"}, LookupCase{"/assets/index-abc123.css", "/assets/index-abc123.css"},
-        LookupCase{"/assets/index-def456.js", "/assets/index-def456.js"},
-        // Root and the empty path.
-        LookupCase{"/", "/index.html"}, LookupCase{"", "/index.html"},
-        // One trailing slash is dropped.
-        LookupCase{"/assets/index-abc123.css/", "/assets/index-abc123.css"},
-        // Percent-encoding is decoded before the lookup.
-        LookupCase{"/assets/index%2Dabc123.css", "/assets/index-abc123.css"},
-        LookupCase{"/assets/read%20me.html", "/assets/read me.html"},
-        // ".html" and "/index.html" are tried before the entry page.
-        LookupCase{"/about", "/about.html"}, LookupCase{"/docs", "/docs/index.html"},
-        LookupCase{"/docs/", "/docs/index.html"},
-        // Unknown files and folders without an entry page fall back to the entry page.
-        LookupCase{"/assets", "/index.html"}, LookupCase{"/assets/", "/index.html"},
-        LookupCase{"/missing.js", "/index.html"}, LookupCase{"/a/b/c", "/index.html"},
-        LookupCase{"//", "/index.html"}, LookupCase{"/%zz", "/index.html"},
-        // Only one trailing slash is dropped.
-        LookupCase{"/assets/index-abc123.css//", "/index.html"}),
-    [](const ::testing::TestParamInfo<LookupCase>& row) {
-        // Test names may hold only letters, digits and underscores: every sign reads as "_",
-        // and paths without a letter get a word.
-        const std::string request = row.param.request;
-        if (request.empty()) return std::string("empty_path");
-        if (request == "/") return std::string("root");
-        if (request == "//") return std::string("double_slash");
-        std::string name;
-        for (const char c : request) {
-            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(FixtureSite, AssetLookup,
+                         ::testing::Values(
+                             // Files by their own path.
+                             LookupCase{"/index.html", "/index.html"},
+                             LookupCase{"/assets/index-abc123.css", "/assets/index-abc123.css"},
+                             LookupCase{"/assets/index-def456.js", "/assets/index-def456.js"},
+                             // Root and the empty path.
+                             LookupCase{"/", "/index.html"}, LookupCase{"", "/index.html"},
+                             // One trailing slash is dropped.
+                             LookupCase{"/assets/index-abc123.css/", "/assets/index-abc123.css"},
+                             // Percent-encoding is decoded before the lookup.
+                             LookupCase{"/assets/index%2Dabc123.css", "/assets/index-abc123.css"},
+                             LookupCase{"/assets/read%20me.html", "/assets/read me.html"},
+                             // ".html" and "/index.html" are tried before the entry page.
+                             LookupCase{"/about", "/about.html"}, LookupCase{"/docs", "/docs/index.html"},
+                             LookupCase{"/docs/", "/docs/index.html"},
+                             // Unknown files and folders without an entry page fall back to the entry page.
+                             LookupCase{"/assets", "/index.html"}, LookupCase{"/assets/", "/index.html"},
+                             LookupCase{"/missing.js", "/index.html"}, LookupCase{"/a/b/c", "/index.html"},
+                             LookupCase{"//", "/index.html"}, LookupCase{"/%zz", "/index.html"},
+                             // Only one trailing slash is dropped.
+                             LookupCase{"/assets/index-abc123.css//", "/index.html"}),
+                         [](const ::testing::TestParamInfo<LookupCase>& row) {
+                             // Test names may hold only letters, digits and underscores: every sign reads as "_",
+                             // and paths without a letter get a word.
+                             const std::string request = row.param.request;
+                             if (request.empty()) return std::string("empty_path");
+                             if (request == "/") return std::string("root");
+                             if (request == "//") return std::string("double_slash");
+                             std::string name;
+                             for (const char c : request) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST(AssetServing, DecodesBodyAndNamesContentType) {
     struct Case {

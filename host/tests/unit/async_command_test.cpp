@@ -84,9 +84,9 @@ TEST_F(AsyncCommands, ChannelMessagesFromAWorkerArriveInOrderBeforeTheAnswer) {
     EXPECT_TRUE(host.deliveries.empty());
     host.run_ui_tasks();
     using D = std::tuple<std::uint32_t, std::string, bool>;
-    EXPECT_EQ(host.deliveries, (std::vector<D>{{4, R"({"event":"Started"})", false},
-                                               {4, R"({"event":"Finished"})", false},
-                                               {4, "null", true}}));
+    EXPECT_EQ(host.deliveries,
+              (std::vector<D>{
+                  {4, R"({"event":"Started"})", false}, {4, R"({"event":"Finished"})", false}, {4, "null", true}}));
     EXPECT_EQ(replies, 1);
     EXPECT_TRUE(answer->ok());
 }

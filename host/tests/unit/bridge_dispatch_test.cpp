@@ -9,9 +9,9 @@
 #include "bridge/channel.hpp"
 #include "bridge/dispatcher.hpp"
 #include "config/app_identity.hpp"
-#include "support/fake_host.hpp"
 #include "lib/session_secret_commands.hpp"
 #include "plugins/plugins.hpp"
+#include "support/fake_host.hpp"
 #include "support/utf8_path.hpp"
 
 namespace {
@@ -50,7 +50,9 @@ protected:
         return outcome ? *outcome : Result<json>(solvane::Error{"no reply"});
     }
 
-    static std::string error_of(const Result<json>& r) { return r.ok() ? "<resolved: " + r.value().dump() + ">" : r.error(); }
+    static std::string error_of(const Result<json>& r) {
+        return r.ok() ? "<resolved: " + r.value().dump() + ">" : r.error();
+    }
 
     solvane::testing::FakeHost host;
     PluginRegistry plugins;
@@ -99,7 +101,9 @@ TEST_F(Bridge, SessionSecretCommandsAnswerWithTheirCodes) {
     const Case cases[] = {
         {"solvane_get_session_secret", {{"key", "llmApiKey"}}, "session_secret_secure_store_unsupported"},
         {"solvane_get_session_secret", {{"key", "githubReleaseToken"}}, "session_secret_secure_store_unsupported"},
-        {"solvane_set_session_secret", {{"key", "authToken"}, {"value", "t0k"}}, "session_secret_secure_store_unsupported"},
+        {"solvane_set_session_secret",
+         {{"key", "authToken"}, {"value", "t0k"}},
+         "session_secret_secure_store_unsupported"},
         {"solvane_delete_session_secret", {{"key", "tenantId"}}, "session_secret_secure_store_unsupported"},
         {"solvane_get_session_secret", {{"key", "LLMApiKey"}}, "session_secret_key_not_allowed"},
         {"solvane_get_session_secret", {{"key", " llmApiKey"}}, "session_secret_key_not_allowed"},
@@ -140,10 +144,12 @@ TEST_F(Bridge, OpenerKeepsToItsUrlScope) {
         bool opened;
     };
     const Case cases[] = {
-        {"https://solvane.example/docs", true}, {"http://127.0.0.1:8080/", true}, {"mailto:owner@solvane.example", true},
-        {"tel:+525555555555", true},           {"file:///etc/passwd", false},    {"javascript:alert(1)", false},
-        {"HTTPS://solvane.example", false},    {"ftp://files.example", false},    {"https:/missing-slash", false},
-        {"", false},                           {"https://evil.example/\nx", false},
+        {"https://solvane.example/docs", true}, {"http://127.0.0.1:8080/", true},
+        {"mailto:owner@solvane.example", true}, {"tel:+525555555555", true},
+        {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
+        {"HTTPS://solvane.example", false},     {"ftp://files.example", false},
+        {"https:/missing-slash", false},        {"", false},
+        {"https://evil.example/\nx", false},
     };
     for (const auto& c : cases) {
         auto outcome = call("plugin:opener|open_url", {{"url", c.url}});
@@ -201,7 +207,8 @@ TEST_F(Bridge, ResourcesAreKeptUntilClosed) {
     EXPECT_EQ(*dispatcher.resources().get<int>(rid), 7);
     EXPECT_TRUE(call("plugin:resources|close", {{"rid", rid}}).ok());
     EXPECT_EQ(dispatcher.resources().get<int>(rid), nullptr);
-    EXPECT_EQ(error_of(call("plugin:resources|close", {{"rid", rid}})), "resource id " + std::to_string(rid) + " not found");
+    EXPECT_EQ(error_of(call("plugin:resources|close", {{"rid", rid}})),
+              "resource id " + std::to_string(rid) + " not found");
     EXPECT_FALSE(call("plugin:resources|close", {{"rid", -1}}).ok());
     EXPECT_NE(dispatcher.resources().add(std::make_shared<int>(8)), rid) << "ids are never reused";
 }
@@ -212,11 +219,16 @@ TEST(BridgeCall, DecodesOnlyWellFormedCalls) {
         bool ok;
     };
     const Case cases[] = {
-        {R"({"cmd":"x","args":{},"token":"t"})", true}, {R"({"cmd":"x","token":"t"})", true},
-        {R"({"cmd":"x","args":null})", true},           {R"({"cmd":"x","args":[]})", false},
-        {R"({"cmd":7,"args":{}})", false},              {R"({"args":{}})", false},
-        {R"(["cmd","x"])", false},                      {"not json", false},
-        {"", false},                                    {R"({"cmd":"x","args":"{}"})", false},
+        {R"({"cmd":"x","args":{},"token":"t"})", true},
+        {R"({"cmd":"x","token":"t"})", true},
+        {R"({"cmd":"x","args":null})", true},
+        {R"({"cmd":"x","args":[]})", false},
+        {R"({"cmd":7,"args":{}})", false},
+        {R"({"args":{}})", false},
+        {R"(["cmd","x"])", false},
+        {"not json", false},
+        {"", false},
+        {R"({"cmd":"x","args":"{}"})", false},
     };
     for (const auto& c : cases) EXPECT_EQ(decode_call(c.message, "t").ok(), c.ok) << c.message;
     EXPECT_TRUE(decode_call(R"({"cmd":"x","token":"t"})", "t").value().token_valid);
@@ -238,9 +250,7 @@ TEST(BridgeChannel, DeliversInOrderThenOneEndMarker) {
     EXPECT_EQ(host.deliveries, (std::vector<D>{{9, R"({"event":"Started"})", false},
                                                {9, R"({"chunk":10,"event":"Progress"})", false},
                                                {9, "null", true}}));
-    {
-        Channel dropped(10, host);
-    }
+    { Channel dropped(10, host); }
     EXPECT_EQ(host.deliveries.back(), (D{10, "null", true})) << "a dropped channel still ends";
 }
 

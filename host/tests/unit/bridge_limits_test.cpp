@@ -88,34 +88,34 @@ TEST_P(IntegerArguments, AreWholeNumbersInRangeOrMistyped) {
 constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntegerArguments,
-    ::testing::Values(IntegerCase{"zero", "0", kMin, kMax, true, 0},
-                      IntegerCase{"negative", "-42", kMin, kMax, true, -42},
-                      IntegerCase{"whole_double", "7.0", kMin, kMax, true, 7},
-                      IntegerCase{"exponent", "1e3", kMin, kMax, true, 1000},
-                      IntegerCase{"int64_max", "9223372036854775807", kMin, kMax, true, kMax},
-                      IntegerCase{"int64_min", "-9223372036854775808", kMin, kMax, true, kMin},
-                      IntegerCase{"two_to_the_63_as_double", "9223372036854775808.0", kMin, kMax, false, 0},
-                      IntegerCase{"uint64_max", "18446744073709551615", kMin, kMax, false, 0},
-                      IntegerCase{"huge_exponent", "1e300", kMin, kMax, false, 0},
-                      IntegerCase{"huge_negative_exponent", "-1e300", kMin, kMax, false, 0},
-                      IntegerCase{"fraction", "0.5", kMin, kMax, false, 0},
-                      IntegerCase{"string", "\"7\"", kMin, kMax, false, 0},
-                      IntegerCase{"boolean", "true", kMin, kMax, false, 0},
-                      IntegerCase{"exit_code_in_range", "255", 0, 255, true, 255},
-                      IntegerCase{"exit_code_above_range", "256", 0, 255, false, 0},
-                      IntegerCase{"exit_code_below_range", "-1", 0, 255, false, 0},
-                      IntegerCase{"exit_code_as_large_double", "4294967296.0", 0, 255, false, 0}),
-    [](const ::testing::TestParamInfo<IntegerCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IntegerArguments,
+                         ::testing::Values(IntegerCase{"zero", "0", kMin, kMax, true, 0},
+                                           IntegerCase{"negative", "-42", kMin, kMax, true, -42},
+                                           IntegerCase{"whole_double", "7.0", kMin, kMax, true, 7},
+                                           IntegerCase{"exponent", "1e3", kMin, kMax, true, 1000},
+                                           IntegerCase{"int64_max", "9223372036854775807", kMin, kMax, true, kMax},
+                                           IntegerCase{"int64_min", "-9223372036854775808", kMin, kMax, true, kMin},
+                                           IntegerCase{"two_to_the_63_as_double", "9223372036854775808.0", kMin, kMax,
+                                                       false, 0},
+                                           IntegerCase{"uint64_max", "18446744073709551615", kMin, kMax, false, 0},
+                                           IntegerCase{"huge_exponent", "1e300", kMin, kMax, false, 0},
+                                           IntegerCase{"huge_negative_exponent", "-1e300", kMin, kMax, false, 0},
+                                           IntegerCase{"fraction", "0.5", kMin, kMax, false, 0},
+                                           IntegerCase{"string", "\"7\"", kMin, kMax, false, 0},
+                                           IntegerCase{"boolean", "true", kMin, kMax, false, 0},
+                                           IntegerCase{"exit_code_in_range", "255", 0, 255, true, 255},
+                                           IntegerCase{"exit_code_above_range", "256", 0, 255, false, 0},
+                                           IntegerCase{"exit_code_below_range", "-1", 0, 255, false, 0},
+                                           IntegerCase{"exit_code_as_large_double", "4294967296.0", 0, 255, false, 0}),
+                         [](const ::testing::TestParamInfo<IntegerCase>& row) { return std::string(row.param.name); });
 
 TEST(BridgeLimits, ResourceIdsAndChannelsAreRangeChecked) {
     struct Case {
         const char* json_value;
         bool id_ok;
     };
-    const Case cases[] = {{"1", true}, {"4294967295", true}, {"4294967296", false}, {"-1", false},
-                          {"1e300", false}, {"2.5", false}, {"null", false}};
+    const Case cases[] = {{"1", true},      {"4294967295", true}, {"4294967296", false}, {"-1", false},
+                          {"1e300", false}, {"2.5", false},       {"null", false}};
     for (const auto& c : cases) {
         const json args{{"rid", json::parse(c.json_value)}, {"onEvent", {{"__channel__", json::parse(c.json_value)}}}};
         const Arguments reader("plugin:updater|download", args);

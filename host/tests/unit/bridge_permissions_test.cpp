@@ -24,7 +24,7 @@ TEST(PermissionManifest, ResolvesToExactlyTheNinetyNineGrantedCommands) {
         ASSERT_NE(bar, std::string_view::npos) << command;
         ++per_plugin[std::string(command.substr(7, bar - 7))];
     }
-    const std::map<std::string, int> expected{{"app", 8},  {"event", 4},     {"image", 5}, {"menu", 22},
+    const std::map<std::string, int> expected{{"app", 8},    {"event", 4},   {"image", 5},   {"menu", 22},
                                               {"opener", 2}, {"path", 8},    {"process", 1}, {"resources", 1},
                                               {"tray", 12},  {"updater", 4}, {"webview", 4}, {"window", 28}};
     EXPECT_EQ(per_plugin, expected);
@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         PermissionCase{"main", true, "plugin:process||restart", false},
         PermissionCase{"main", true, "plugin:process|restart|", false},
         PermissionCase{"main", true, "plugin:|restart", false}, PermissionCase{"main", true, "plugin:process|", false},
-        PermissionCase{"main", true, "plugin:process| restart", false},
-        PermissionCase{"main", true, "plugin:", false},
+        PermissionCase{"main", true, "plugin:process| restart", false}, PermissionCase{"main", true, "plugin:", false},
         // Other windows and other pages.
         PermissionCase{"Main", true, "plugin:process|restart", false},
         PermissionCase{"main2", true, "plugin:process|restart", false},

@@ -20,7 +20,9 @@ const json kSets = json::parse(R"({
 })");
 
 json capability(json permissions, json windows = json::array({"main"})) {
-    return {{"identifier", "default"}, {"windows", std::move(windows)}, {"local", true},
+    return {{"identifier", "default"},
+            {"windows", std::move(windows)},
+            {"local", true},
             {"permissions", std::move(permissions)}};
 }
 
@@ -49,7 +51,8 @@ TEST(PermissionManifestCompiler, RefusesWhatItDoesNotUnderstand) {
         return sets;
     };
     const Case cases[] = {
-        {"unknown capability key", [] {
+        {"unknown capability key",
+         [] {
              auto c = capability({"opener:default"});
              c["platforms"] = json::array({"linux"});
              return c;
@@ -76,7 +79,8 @@ TEST(PermissionManifestCompiler, RefusesWhatItDoesNotUnderstand) {
         {"unknown set", capability({"opener:everything"}), kSets, "unknown permission set: opener:everything"},
         {"include cycle", capability({"bad:set"}), with_set({{"includes", {"bad:set"}}}),
          "permission sets include each other: bad:set"},
-        {"local not a boolean", [] {
+        {"local not a boolean",
+         [] {
              auto c = capability({"opener:default"});
              c["local"] = "yes";
              return c;

@@ -66,8 +66,7 @@ GObjectPtr<WebKitWebsiteDataManager> create_data_manager(const MainWindowSpec& s
     }
     // A persistent per-user profile keyed by the application identifier, so local storage survives runs.
     const GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), spec.app_identifier.c_str(), "webview", nullptr));
-    const GCharPtr cache_dir(
-        g_build_filename(g_get_user_cache_dir(), spec.app_identifier.c_str(), "webview", nullptr));
+    const GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), spec.app_identifier.c_str(), "webview", nullptr));
     return GObjectPtr<WebKitWebsiteDataManager>(webkit_website_data_manager_new(
         "base-data-directory", data_dir.get(), "base-cache-directory", cache_dir.get(), nullptr));
 }
@@ -119,16 +118,14 @@ Result<WebKitWebView*> create_web_view(GtkPlatform& owner, GObjectPtr<WebKitWebC
     const auto settings = create_settings(spec.window);
     // A floating widget: the window takes it over when the view is added.
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_out.get(),
-                                              "user-content-manager", content.value().get(), "settings",
-                                              settings.get(), "is-controlled-by-automation",
-                                              spec.automation ? TRUE : FALSE, nullptr));
+                                              "user-content-manager", content.value().get(), "settings", settings.get(),
+                                              "is-controlled-by-automation", spec.automation ? TRUE : FALSE, nullptr));
     if (view == nullptr) return failure("the web view could not be created");
     attach_navigation_policy(owner, view);
     // The page's close (after the host asked for it) closes the window; the page's own
     // window.close() does nothing.
-    g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
-                         static_cast<GtkPlatform*>(self)->page_closed();
-                     }),
+    g_signal_connect(view, "close",
+                     G_CALLBACK(+[](WebKitWebView*, gpointer self) { static_cast<GtkPlatform*>(self)->page_closed(); }),
                      &owner);
     if (spec.window.file_drop_to_host) {
         // Files dropped on the window stay with the host, which ignores them; the page never sees them.

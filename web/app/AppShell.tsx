@@ -1,4 +1,5 @@
 import { useMemo, useRef, useState } from 'react';
+import { SettingsPanel } from '../core/overlays/SettingsPanel';
 import { ProjectAddForm } from '../core/shell/ProjectAddForm';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
 import { shellAlertCount, shellSideStatusLines } from '../core/shell/shellContent';
@@ -8,8 +9,11 @@ import { otherTheme, type ShellTheme } from '../core/shell/theme';
 import { TopBar } from '../core/shell/TopBar';
 import { usePilotTenants } from '../core/shell/usePilotTenants';
 import { useScrollReset } from '../core/shell/useScrollReset';
+import { useChatConversation } from '../core/shell/useChatConversation';
 import { useTenantSummary } from '../core/shell/useTenantSummary';
 import { StatusRow } from '../core/ui/StatusRow';
+import { loadLlmRuntime, type LlmRuntime } from '../services/chat/llmRuntime';
+import { loadReleaseAccess, type ReleaseAccess } from '../services/updater/releaseAccess';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
@@ -22,15 +26,17 @@ export function AppShell() {
   // The alert and settings overlays read these flags and clear them when closed.
   const [alertsOpen, setAlertsOpen] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
-  const [draft, setDraft] = useState('');
+  const [llmRuntime, setLlmRuntime] = useState<LlmRuntime>(loadLlmRuntime);
+  const [releaseAccess, setReleaseAccess] = useState<ReleaseAccess>(loadReleaseAccess);
+  const chat = useChatConversation(paused, llmRuntime);
   const pilots = usePilotTenants();
   const pilot = pilots.selection.tenant;
   const tenantDetailText = useTenantSummary(pilot);
   const contentRef = useRef<HTMLElement>(null);
   useScrollReset(view, contentRef);
   const shared = useMemo<ShellState>(
-    () => ({ view, navigate, theme, paused, selection: pilots.selection, tenantDetailText, draft, setDraft }),
-    [view, navigate, theme, paused, pilots.selection, tenantDetailText, draft],
+    () => ({ view, navigate, theme, paused, selection: pilots.selection, tenantDetailText, ...chat }),
+    [view, navigate, theme, paused, pilots.selection, tenantDetailText, chat],
   );
 
   return (
@@ -76,6 +82,13 @@ export function AppShell() {
                 />
               </>
             }
+            serviceRows={
+              llmRuntime.hasApiKey ? (
+                <StatusRow tone="green" text={`LLM ${llmRuntime.provider} cargado`} />
+              ) : (
+                <StatusRow tone="amber" text="LLM pendiente de API key" />
+              )
+            }
             paused={paused}
             sideStatusLines={shellSideStatusLines}
           />
@@ -86,6 +99,15 @@ export function AppShell() {
           </main>
         </div>
       </section>
+      {settingsOpen && (
+        <SettingsPanel
+          llmRuntime={llmRuntime}
+          releaseAccess={releaseAccess}
+          onLlmRuntimeChange={setLlmRuntime}
+          onReleaseAccessChange={setReleaseAccess}
+          onClose={() => setSettingsOpen(false)}
+        />
+      )}
     </div>
   );
 }

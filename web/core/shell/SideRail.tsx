@@ -11,6 +11,8 @@ interface SideRailProps {
   pilotName: string;
   /** The pilot row and the new-project form, placed under the status title. */
   pilotRows: ReactNode;
+  /** The LLM row and what follows it, above the runtime row. */
+  serviceRows?: ReactNode;
   paused: boolean;
   sideStatusLines: readonly string[];
 }
@@ -21,6 +23,7 @@ export function SideRail({
   onNavigate,
   pilotName,
   pilotRows,
+  serviceRows,
   paused,
   sideStatusLines,
 }: SideRailProps) {
@@ -28,7 +31,13 @@ export function SideRail({
     <aside className="sidebar" aria-label="Navegacion Solvane">
       <p className="rail-title">Solvane Workspace</p>
       <NavList entries={entries} view={view} onNavigate={onNavigate} />
-      <SideStatus pilotName={pilotName} pilotRows={pilotRows} paused={paused} fixedLines={sideStatusLines} />
+      <SideStatus
+        pilotName={pilotName}
+        pilotRows={pilotRows}
+        serviceRows={serviceRows}
+        paused={paused}
+        fixedLines={sideStatusLines}
+      />
     </aside>
   );
 }

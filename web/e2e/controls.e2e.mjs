@@ -62,6 +62,7 @@ describe('frame', () => {
     shell = await ShellPage.open(browser, 'welcome');
     assert.equal(await shell.frameAttribute('data-fixture-mode'), 'true');
     assert.deepEqual(await shell.statusRows(), [
+      'Tenant real de prueba controlada; listo para conectar owner, roles y puntos operativos.',
       'Runtime operativo',
       '5 check-ins de muestra',
       '2 decisiones simuladas',

@@ -1,10 +1,12 @@
 // Runs the browser end-to-end tests against the built front end in dist/.
 // Usage: node web/e2e/run.mjs [test files...]   (default: every web/e2e/*.e2e.mjs)
-// It builds nothing: run `npx vite build` first.
+// It builds nothing: run `npx vite build` first, and build the stand-in (./solvane build), which the
+// runner starts on a free loopback port for the tests that need a backend or an auth service.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { startStandin } from './support/standin.mjs';
 import { startStaticServer } from './support/staticServer.mjs';
 
 const e2eDir = fileURLToPath(new URL('.', import.meta.url));
@@ -30,6 +32,17 @@ if (testFiles.length === 0) {
 }
 
 const server = await startStaticServer(distDir);
+// The outside peers for the tests that need a backend or an auth service: one stand-in for the
+// whole run, its switches reset by each test that flips them.
+const standinBinary = process.env.SOLVANE_STANDIN ?? join(repoRoot, 'build', 'standin', 'solvane-standin');
+let standin = null;
+try {
+  standin = await startStandin(standinBinary);
+} catch (error) {
+  await server.close();
+  console.error(`Could not start the stand-in: ${error.message}`);
+  process.exit(1);
+}
 // One file at a time: each test file drives its own browser, and the machine is shared.
 const child = spawn(
   process.execPath,
@@ -39,6 +52,7 @@ const child = spawn(
     env: {
       ...process.env,
       SOLVANE_E2E_BASE_URL: server.url,
+      SOLVANE_E2E_STANDIN_URL: standin.url,
       SOLVANE_E2E_ARTIFACTS: join(repoRoot, 'artifacts', 'e2e'),
     },
   },
@@ -55,5 +69,6 @@ const status = await new Promise((done) => {
   });
   child.on('exit', (code) => done(code ?? 1));
 });
+await standin.stop();
 await server.close();
 process.exit(status);

@@ -122,6 +122,7 @@ export function SettingsPanel({
             <label>
               Proveedor
               <select
+                aria-label="Proveedor"
                 value={provider}
                 onChange={(event) => {
                   if (isLlmProvider(event.target.value)) setProvider(event.target.value);
@@ -139,6 +140,7 @@ export function SettingsPanel({
               <input
                 type="password"
                 autoComplete="off"
+                aria-label="API Key"
                 value={apiKey}
                 placeholder={
                   llmRuntime.hasApiKey
@@ -151,6 +153,7 @@ export function SettingsPanel({
             <label>
               Modelo
               <input
+                aria-label="Modelo"
                 value={model}
                 placeholder="gpt-4.1, claude-sonnet-4, gemini-2.5-pro, etc."
                 onChange={(event) => setModel(event.target.value)}
@@ -159,6 +162,7 @@ export function SettingsPanel({
             <label>
               Base URL opcional
               <input
+                aria-label="Base URL opcional"
                 value={baseUrl}
                 placeholder={`${openAiBaseUrl} o endpoint compatible`}
                 onChange={(event) => setBaseUrl(event.target.value)}
@@ -174,6 +178,7 @@ export function SettingsPanel({
               <input
                 type="password"
                 autoComplete="off"
+                aria-label="Token GitHub release"
                 value={token}
                 placeholder={
                   releaseAccess.hasToken

@@ -37,8 +37,8 @@ constexpr std::array<StageText, 9> kStageTexts = {{
      "Familias de Field Core por sucursal"},
     {"Define metas y KPI del arranque.", "Tres metas medibles por area para las primeras semanas.", "goal",
      "Metas iniciales por area"},
-    {"Confirma el kickoff operativo.", "Agendar kickoff con supervisores y primera ronda de actividades.",
-     "work_item", "Actividades del kickoff"},
+    {"Confirma el kickoff operativo.", "Agendar kickoff con supervisores y primera ronda de actividades.", "work_item",
+     "Actividades del kickoff"},
 }};
 
 std::optional<std::string> read_text(const nlohmann::json& body, const char* key, bool& bad) {
@@ -87,8 +87,8 @@ ActivationInputResult read_activation_input(const std::string& body) {
     if (input.current_stage && !stage_index(*input.current_stage)) return {std::nullopt, "current_stage_invalid"};
     static const std::array<const char*, 5> statuses = {"not_started", "in_progress", "skipped", "blocked",
                                                         "completed"};
-    if (input.status && std::none_of(statuses.begin(), statuses.end(),
-                                     [&](const char* status) { return *input.status == status; })) {
+    if (input.status &&
+        std::none_of(statuses.begin(), statuses.end(), [&](const char* status) { return *input.status == status; })) {
         return {std::nullopt, "status_invalid"};
     }
     return {input, ""};
@@ -154,7 +154,8 @@ nlohmann::json activation_json(const ActivationState& state, const std::string& 
         {"tenant_id", tenant_id},
         {"status", state.status},
         {"current_stage", kActivationStages[state.current]},
-        {"desired_outcome", state.desired_outcome.empty() ? nlohmann::json(nullptr) : nlohmann::json(state.desired_outcome)},
+        {"desired_outcome",
+         state.desired_outcome.empty() ? nlohmann::json(nullptr) : nlohmann::json(state.desired_outcome)},
         {"company_context_summary", state.company_context_summary.empty()
                                         ? nlohmann::json(nullptr)
                                         : nlohmann::json(state.company_context_summary)},

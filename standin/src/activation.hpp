@@ -9,8 +9,8 @@
 namespace solvane::standin {
 
 inline constexpr std::array<const char*, 9> kActivationStages = {
-    "owner_account", "company_profile",       "billing_plan",     "llm_keys", "context_upload",
-    "org_roles_permissions", "field_core_setup", "goals", "kickoff"};
+    "owner_account",         "company_profile",  "billing_plan", "llm_keys", "context_upload",
+    "org_roles_permissions", "field_core_setup", "goals",        "kickoff"};
 
 // Index of a stage name in the onboarding order; nothing for an unknown name.
 std::optional<std::size_t> stage_index(const std::string& stage);

@@ -81,12 +81,9 @@ nlohmann::json AuthService::user_json(const User& user) const {
 nlohmann::json AuthService::session_json(const User& user) {
     IssuedToken issued = tokens_.issue(Identity{user.id, user.email});
     return {
-        {"access_token", issued.access_token},
-        {"token_type", "bearer"},
-        {"expires_in", tokens_.lifetime().count()},
-        {"expires_at", unix_seconds(issued.expires_at)},
-        {"refresh_token", issued.refresh_token},
-        {"user", user_json(user)},
+        {"access_token", issued.access_token},      {"token_type", "bearer"},
+        {"expires_in", tokens_.lifetime().count()}, {"expires_at", unix_seconds(issued.expires_at)},
+        {"refresh_token", issued.refresh_token},    {"user", user_json(user)},
     };
 }
 
@@ -94,8 +91,8 @@ Reply AuthService::password_grant(const Request& request, const Switches& switch
     if (auto refused = refuse_without_key(request)) return *refused;
     auto grant = request.query.find("grant_type");
     if (grant == request.query.end() || grant->second != "password") {
-        return json_reply(400, {{"error", "unsupported_grant_type"},
-                                {"error_description", "grant_type must be password"}});
+        return json_reply(400,
+                          {{"error", "unsupported_grant_type"}, {"error_description", "grant_type must be password"}});
     }
     auto body = parse_json(request.body);
     if (!body) return validation_error(400, "bad_json", "Could not parse request body as JSON");

@@ -14,7 +14,9 @@ using nlohmann::json;
 // The agent seat that answers turns in the stand-in.
 constexpr const char* kRouterAgentId = "22222222-2222-4222-8222-222222220001";
 
-json optional_int(const std::optional<int>& value) { return value ? json(*value) : json(nullptr); }
+json optional_int(const std::optional<int>& value) {
+    return value ? json(*value) : json(nullptr);
+}
 
 std::optional<std::string> optional_text(const json& body, const char* key, bool& bad) {
     auto found = body.find(key);
@@ -32,7 +34,9 @@ std::string trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool is_empty_mode(const Switches& switches) { return switches.mode(Peer::backend).kind == FailureMode::Kind::empty; }
+bool is_empty_mode(const Switches& switches) {
+    return switches.mode(Peer::backend).kind == FailureMode::Kind::empty;
+}
 
 }  // namespace
 
@@ -41,8 +45,10 @@ std::string declared_mode(const std::string& health_switch) {
 }
 
 json source_health_record(const std::string& state) {
-    json freshness = state == "live" ? json(0) : state == "snapshot" ? json(3600) : state == "stale" ? json(86400)
-                                                                                                      : json(nullptr);
+    json freshness = state == "live"       ? json(0)
+                     : state == "snapshot" ? json(3600)
+                     : state == "stale"    ? json(86400)
+                                           : json(nullptr);
     return {{"state", state}, {"as_of", iso_now()}, {"freshness_seconds", freshness}, {"connection_id", nullptr}};
 }
 
@@ -182,12 +188,13 @@ Reply BackendService::submit_turn(const Request& request, const Switches& switch
     json health = source_health_record(state);
     std::string now = iso_now();
     std::string content = (*turn)["content"].get<std::string>();
-    std::string body = form == "fallback_debt"
-                           ? "Respuesta de respaldo: el despacho completo no estuvo disponible. Registré tu solicitud («" +
-                                 content + "») para revisión humana."
-                           : "Recibí tu solicitud («" + content +
-                                 "»). Propuesta: convertirla en una actividad con responsable, evidencia verificable y "
-                                 "revisión del supervisor.";
+    std::string body =
+        form == "fallback_debt"
+            ? "Respuesta de respaldo: el despacho completo no estuvo disponible. Registré tu solicitud («" + content +
+                  "») para revisión humana."
+            : "Recibí tu solicitud («" + content +
+                  "»). Propuesta: convertirla en una actividad con responsable, evidencia verificable y "
+                  "revisión del supervisor.";
     std::string turn_id = (*turn)["id"].get<std::string>();
     std::string tenant_id = (*turn)["tenant_id"].get<std::string>();
     json value = {
@@ -196,8 +203,11 @@ Reply BackendService::submit_turn(const Request& request, const Switches& switch
          {{"id", new_uuid()},
           {"tenant_id", tenant_id},
           {"turn_id", turn_id},
-          {"router", {{"intent", "consulta_operativa"}, {"risk", (*turn)["risk_class"]}, {"source", "desktop"},
-                      {"fallback_human", form == "fallback_debt"}}},
+          {"router",
+           {{"intent", "consulta_operativa"},
+            {"risk", (*turn)["risk_class"]},
+            {"source", "desktop"},
+            {"fallback_human", form == "fallback_debt"}}},
           {"participants_invoked", form == "fallback_debt" ? json::array() : json::array({"zevizarod", "rex"})},
           {"cascade_level", "C1"},
           {"confidence", state == "live" ? "high" : "medium"},
@@ -247,7 +257,8 @@ Reply BackendService::claim_owner(const Request& request, const Switches& switch
     if (is_empty_mode(switches)) return json_reply(200, json::object());
 
     std::lock_guard lock(mutex_);
-    auto found = std::find_if(tenants_.begin(), tenants_.end(), [&](const Tenant& tenant) { return tenant.slug == slug; });
+    auto found =
+        std::find_if(tenants_.begin(), tenants_.end(), [&](const Tenant& tenant) { return tenant.slug == slug; });
     bool created = found == tenants_.end();
     if (created) {
         tenants_.push_back(Tenant{new_uuid(), slug, trim(*company), Readiness{0, 0}, std::nullopt, {}, std::nullopt});

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view kAllowedMethods = "GET, POST, PATCH, OPTIONS";
 constexpr std::string_view kMaxAgeSeconds = "600";
-constexpr std::array<std::string_view, 9> kAllowedHeaders = {
-    "accept", "authorization", "apikey", "content-type", "x-tenant-id", "x-actor-id", "x-client-info",
-    "accept-language", "content-language"};
+constexpr std::array<std::string_view, 9> kAllowedHeaders = {"accept",        "authorization",   "apikey",
+                                                             "content-type",  "x-tenant-id",     "x-actor-id",
+                                                             "x-client-info", "accept-language", "content-language"};
 
 std::string trim(const std::string& text) {
     auto first = text.find_first_not_of(" \t");

@@ -49,7 +49,9 @@ Reply text_reply(int status, std::string content_type, std::string body) {
     return reply;
 }
 
-Reply json_error(int status, const std::string& code) { return json_reply(status, {{"error", code}}); }
+Reply json_error(int status, const std::string& code) {
+    return json_reply(status, {{"error", code}});
+}
 
 std::optional<nlohmann::json> parse_json(const std::string& text) {
     // The non-throwing parser: malformed input yields a discarded value, never an exception.

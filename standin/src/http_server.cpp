@@ -53,7 +53,9 @@ struct Listeners::Listener {
 
 Listeners::Listeners(StandinApp& app, const Options& options) : app_(app), options_(options) {}
 
-Listeners::~Listeners() { stop(); }
+Listeners::~Listeners() {
+    stop();
+}
 
 void Listeners::install_handlers(Listener& listener) {
     httplib::Server& server = *listener.server;

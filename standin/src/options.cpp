@@ -53,9 +53,9 @@ Switches (also settable at run time with POST /__control):
 }
 
 std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
-    static const std::set<std::string> switch_flags = {"backend", "auth",  "chat",   "publication", "downloads",
-                                                       "release", "health", "turns", "signup",      "claim",
-                                                       "manifest", "tag"};
+    static const std::set<std::string> switch_flags = {"backend",   "auth",    "chat",     "publication",
+                                                       "downloads", "release", "health",   "turns",
+                                                       "signup",    "claim",   "manifest", "tag"};
     Options options;
     nlohmann::json switch_patch = nlohmann::json::object();
     for (std::size_t i = 0; i < args.size(); ++i) {

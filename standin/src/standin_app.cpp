@@ -12,30 +12,46 @@ using nlohmann::json;
 
 std::string status_text(int status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 409: return "Conflict";
-        case 422: return "Unprocessable Entity";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 409:
+            return "Conflict";
+        case 422:
+            return "Unprocessable Entity";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "Error";
     }
 }
 
 json peer_error_body(Peer peer, int status) {
     std::string code = status == 503 ? "service_unavailable" : "standin_forced_" + std::to_string(status);
     switch (peer) {
-        case Peer::auth: return {{"error_description", code}};
-        case Peer::chat: return {{"error", {{"message", code}, {"type", "server_error"}, {"code", code}}}};
-        case Peer::release: return {{"message", status_text(status)}, {"status", std::to_string(status)}};
+        case Peer::auth:
+            return {{"error_description", code}};
+        case Peer::chat:
+            return {{"error", {{"message", code}, {"type", "server_error"}, {"code", code}}}};
+        case Peer::release:
+            return {{"message", status_text(status)}, {"status", std::to_string(status)}};
         case Peer::backend:
         case Peer::publication:
-        case Peer::downloads: break;
+        case Peer::downloads:
+            break;
     }
     return {{"error", code}};
 }
@@ -59,20 +75,27 @@ std::optional<Reply> forced_answer(Peer peer, const FailureMode& mode) {
     switch (mode.kind) {
         case Kind::up:
         case Kind::slow:
-        case Kind::empty: return std::nullopt;
-        case Kind::down: return json_reply(503, peer_error_body(peer, 503));
-        case Kind::not_json: return html_page(200);
+        case Kind::empty:
+            return std::nullopt;
+        case Kind::down:
+            return json_reply(503, peer_error_body(peer, 503));
+        case Kind::not_json:
+            return html_page(200);
         case Kind::drop: {
             Reply cut = json_reply(200, {{"value", "this body is never delivered"}});
             cut.cut_off = true;
             return cut;
         }
-        case Kind::status: break;
+        case Kind::status:
+            break;
     }
     switch (mode.body) {
-        case Body::json: return json_reply(mode.status, peer_error_body(peer, mode.status));
-        case Body::html: return html_page(mode.status);
-        case Body::text: return text_reply(mode.status, "text/plain; charset=utf-8", status_text(mode.status));
+        case Body::json:
+            return json_reply(mode.status, peer_error_body(peer, mode.status));
+        case Body::html:
+            return html_page(mode.status);
+        case Body::text:
+            return text_reply(mode.status, "text/plain; charset=utf-8", status_text(mode.status));
         case Body::none: {
             Reply bare = text_reply(mode.status, "", "");
             return bare;
@@ -87,10 +110,11 @@ StandinApp::StandinApp(AppConfig config)
       chat_(config.chat_key),
       publication_(config.publication_dir, config.release_token),
       switches_(config.switches) {
-    std::string owner_id =
-        auth_.add_confirmed_user(config.owner_email, config.owner_password,
-                                 {{"full_name", "Owner Demo"}, {"company_name", "Orlind"},
-                                  {"position_title", "Director General"}, {"solvane_onboarding", "owner_signup"}});
+    std::string owner_id = auth_.add_confirmed_user(config.owner_email, config.owner_password,
+                                                    {{"full_name", "Owner Demo"},
+                                                     {"company_name", "Orlind"},
+                                                     {"position_title", "Director General"},
+                                                     {"solvane_onboarding", "owner_signup"}});
     backend_.add_tenant(kOrlindTenantId, "orlind", "Orlind", {4, 12}, owner_id, {"owner", "supervisor"});
     backend_.add_tenant(kTesmaroTenantId, "tesmaro", "Tesmaro", {2, std::nullopt});
 }

@@ -59,26 +59,36 @@ std::optional<FailureMode> parse_failure_mode(const std::string& text) {
     if (text == "empty") return FailureMode{Kind::empty, 200, Body::json};
     static const std::map<std::string, int> named = {
         {"bad_request", 400}, {"unauthorized", 401}, {"forbidden", 403}, {"not_found", 404}, {"server_error", 500}};
-    if (auto found = named.find(text); found != named.end()) return FailureMode{Kind::status, found->second, Body::json};
+    if (auto found = named.find(text); found != named.end())
+        return FailureMode{Kind::status, found->second, Body::json};
 
     static const std::regex forced(R"(^http_([45][0-9][0-9])_(json|html|text|empty)$)");
     std::smatch match;
     if (!std::regex_match(text, match, forced)) return std::nullopt;
-    Body body = match[2] == "json" ? Body::json : match[2] == "html" ? Body::html : match[2] == "text" ? Body::text
-                                                                                                        : Body::none;
+    Body body = match[2] == "json"   ? Body::json
+                : match[2] == "html" ? Body::html
+                : match[2] == "text" ? Body::text
+                                     : Body::none;
     return FailureMode{Kind::status, std::stoi(match[1]), body};
 }
 
 std::string failure_mode_name(const FailureMode& mode) {
     using Kind = FailureMode::Kind;
     switch (mode.kind) {
-        case Kind::up: return "up";
-        case Kind::down: return "down";
-        case Kind::drop: return "drop";
-        case Kind::slow: return "slow";
-        case Kind::not_json: return "not_json";
-        case Kind::empty: return "empty";
-        case Kind::status: break;
+        case Kind::up:
+            return "up";
+        case Kind::down:
+            return "down";
+        case Kind::drop:
+            return "drop";
+        case Kind::slow:
+            return "slow";
+        case Kind::not_json:
+            return "not_json";
+        case Kind::empty:
+            return "empty";
+        case Kind::status:
+            break;
     }
     std::string_view body = mode.body == FailureMode::Body::json   ? "json"
                             : mode.body == FailureMode::Body::html ? "html"
@@ -96,7 +106,8 @@ std::optional<std::string> apply_control(Switches& switches, const nlohmann::jso
     if (!patch.is_object()) return std::string("control_body_must_be_object");
     Switches next = switches;
     for (const auto& [key, value] : patch.items()) {
-        auto peer = std::find_if(kPeerKeys.begin(), kPeerKeys.end(), [&](const auto& entry) { return entry.first == key; });
+        auto peer =
+            std::find_if(kPeerKeys.begin(), kPeerKeys.end(), [&](const auto& entry) { return entry.first == key; });
         if (peer != kPeerKeys.end()) {
             auto mode = value.is_string() ? parse_failure_mode(value.get<std::string>()) : std::nullopt;
             if (!mode) return "control_invalid_value:" + key;
@@ -113,7 +124,8 @@ std::optional<std::string> apply_control(Switches& switches, const nlohmann::jso
         std::string* field = variant_field(next, key);
         if (field == nullptr) return "control_unknown_key:" + key;
         const Choices& allowed = variant_choices().at(key);
-        if (!value.is_string() || std::find(allowed.begin(), allowed.end(), value.get<std::string>()) == allowed.end()) {
+        if (!value.is_string() ||
+            std::find(allowed.begin(), allowed.end(), value.get<std::string>()) == allowed.end()) {
             return "control_invalid_value:" + key;
         }
         *field = value.get<std::string>();

@@ -41,12 +41,13 @@ std::string failure_mode_name(const FailureMode& mode);
 // Every switch at once. Peer keys take failure modes; the others choose among answer variants.
 struct Switches {
     std::map<Peer, FailureMode> modes;
-    std::string health = "live";        // live|snapshot|manual|pending|stale|error|disconnected|none
-    std::string turns = "live";         // live|snapshot|stale|fallback_debt|no_message
-    std::string signup = "session";     // session|confirm
-    std::string claim = "valid";        // valid|invited
-    std::string manifest = "available";  // available|none|same_version|plain_only|specific_only|no_platform|bad_signature
-    std::string tag = "prefixed";       // prefixed|v|plain|current|none
+    std::string health = "live";     // live|snapshot|manual|pending|stale|error|disconnected|none
+    std::string turns = "live";      // live|snapshot|stale|fallback_debt|no_message
+    std::string signup = "session";  // session|confirm
+    std::string claim = "valid";     // valid|invited
+    std::string manifest =
+        "available";               // available|none|same_version|plain_only|specific_only|no_platform|bad_signature
+    std::string tag = "prefixed";  // prefixed|v|plain|current|none
     int slow_ms = 9000;
 
     FailureMode mode(Peer peer) const;

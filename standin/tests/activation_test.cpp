@@ -69,8 +69,7 @@ TEST(ActivationAnswer, PutsTheCurrentStepFirstAndCarriesTheFieldsTheWelcomeSurfa
     ActivationInput input = ask("company_profile");
     input.company_context_summary = "Resumen";
     advance_activation(state, input, kNow);
-    auto data = activation_json(state, "e7d20000-0000-4000-8000-000000000001",
-                                {{"state", "live"}, {"as_of", kNow}});
+    auto data = activation_json(state, "e7d20000-0000-4000-8000-000000000001", {{"state", "live"}, {"as_of", kNow}});
     for (const char* key : {"endpoint_status", "blocker", "auth_status", "memory_status", "session", "steps",
                             "artifacts", "recommendations"}) {
         EXPECT_TRUE(data.contains(key)) << key;
@@ -101,12 +100,13 @@ TEST_P(ActivationBody, IsReadOrRefusedWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ActivationBody,
     ::testing::Values(
-        InputRow{"console_defaults",
-                 R"({"current_stage":"company_profile","desired_outcome":"x","status":"in_progress","company_context_summary":"y"})",
-                 ""},
-        InputRow{"empty_body", "", "invalid_json"}, InputRow{"empty_object", "{}", ""}, InputRow{"nulls_read_as_absent", R"({"current_stage":null})", ""},
-        InputRow{"not_json", "{current_stage", "invalid_json"},
-        InputRow{"a_list", "[1,2]", "body_must_be_object"},
+        InputRow{
+            "console_defaults",
+            R"({"current_stage":"company_profile","desired_outcome":"x","status":"in_progress","company_context_summary":"y"})",
+            ""},
+        InputRow{"empty_body", "", "invalid_json"}, InputRow{"empty_object", "{}", ""},
+        InputRow{"nulls_read_as_absent", R"({"current_stage":null})", ""},
+        InputRow{"not_json", "{current_stage", "invalid_json"}, InputRow{"a_list", "[1,2]", "body_must_be_object"},
         InputRow{"unknown_stage", R"({"current_stage":"payroll"})", "current_stage_invalid"},
         InputRow{"stage_not_text", R"({"current_stage":3})", "current_stage_invalid"},
         InputRow{"unknown_status", R"({"status":"done"})", "status_invalid"},

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreflightRow{"foreign_site", "https://example.com", "content-type", 403, std::nullopt},
         PreflightRow{"lookalike_site", "http://127.0.0.1.example.com", "content-type", 403, std::nullopt},
         PreflightRow{"no_origin", "", "content-type", 403, std::nullopt},
-        PreflightRow{"unexpected_header", "app://localhost", "content-type, x-forwarded-for", 403,
-                     "app://localhost"}),
+        PreflightRow{"unexpected_header", "app://localhost", "content-type, x-forwarded-for", 403, "app://localhost"}),
     [](const auto& row_info) { return row_info.param.name; });
 
 TEST(Cors, EveryAnswerToAnAllowedOriginCarriesItAndOthersDoNot) {
@@ -122,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         ForcedRow{"backend_500_empty", "backend", "http_500_empty", "POST", "/v1/activation/owner:claim", 500, "", ""},
         ForcedRow{"backend_not_json", "backend", "not_json", "GET", "/v1/session", 200, "text/html", ""},
-        ForcedRow{"auth_down", "auth", "down", "POST", "/auth/v1/token", 503, "application/json",
-                  "error_description"},
+        ForcedRow{"auth_down", "auth", "down", "POST", "/auth/v1/token", 503, "application/json", "error_description"},
         ForcedRow{"auth_400_json", "auth", "http_400_json", "POST", "/auth/v1/signup", 400, "application/json",
                   "error_description"},
         ForcedRow{"auth_500_empty", "auth", "http_500_empty", "POST", "/auth/v1/token", 500, "", ""},
@@ -144,8 +142,9 @@ TEST(ForcedFailure, DropCutsTheAnswerAndSlowHoldsTheRealOne) {
     EXPECT_TRUE(cut.cut_off);
     EXPECT_FALSE(cut.body.empty());  // a body is announced, then never delivered
 
-    Request sign_in = make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
-                                   {{"apikey", kDefaultAnonKey}});
+    Request sign_in =
+        make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
+                     {{"apikey", kDefaultAnonKey}});
     sign_in.query["grant_type"] = "password";
     Reply slow = app.handle(sign_in);
     EXPECT_EQ(slow.status, 200);
@@ -156,8 +155,9 @@ TEST(ForcedFailure, DropCutsTheAnswerAndSlowHoldsTheRealOne) {
 TEST(ForcedFailure, BackendDownLeavesAuthAndChatUp) {
     StandinApp app{AppConfig{}};
     ASSERT_FALSE(app.switches().apply({{"backend", "down"}}));
-    Request sign_in = make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
-                                   {{"apikey", kDefaultAnonKey}});
+    Request sign_in =
+        make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
+                     {{"apikey", kDefaultAnonKey}});
     sign_in.query["grant_type"] = "password";
     EXPECT_EQ(app.handle(sign_in).status, 200);
     Reply chat = app.handle(make_request("POST", "/chat/completions",
@@ -200,17 +200,18 @@ class MalformedInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MalformedInput, GetsAJsonRefusalOnEveryEndpoint) {
     StandinApp app{AppConfig{}};
-    Request sign_in = make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
-                                   {{"apikey", kDefaultAnonKey}});
+    Request sign_in =
+        make_request("POST", "/auth/v1/token", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
+                     {{"apikey", kDefaultAnonKey}});
     sign_in.query["grant_type"] = "password";
     std::string token = body_of(app.handle(sign_in))["access_token"];
-    std::map<std::string, std::string> headers = {{"authorization", "Bearer " + token},
-                                                  {"apikey", kDefaultAnonKey},
-                                                  {"x-tenant-id", kOrlindTenantId}};
+    std::map<std::string, std::string> headers = {
+        {"authorization", "Bearer " + token}, {"apikey", kDefaultAnonKey}, {"x-tenant-id", kOrlindTenantId}};
     for (const char* path : {"/v1/activation/session", "/v1/turns", "/v1/activation/owner:claim", "/auth/v1/token",
                              "/auth/v1/signup", "/chat/completions", "/__control"}) {
         std::map<std::string, std::string> with_key = headers;
-        if (std::string(path) == "/chat/completions") with_key["authorization"] = std::string("Bearer ") + kDefaultChatKey;
+        if (std::string(path) == "/chat/completions")
+            with_key["authorization"] = std::string("Bearer ") + kDefaultChatKey;
         Request request = make_request("POST", path, GetParam(), with_key);
         request.query["grant_type"] = "password";
         Reply reply = app.handle(request);

@@ -104,19 +104,18 @@ TEST_P(PasswordGrantRefusal, AnswersInTheServicesErrorShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PasswordGrantRefusal,
-    ::testing::Values(
-        RefusalRow{"wrong_password", R"({"email":"owner@solvane.demo","password":"nope"})", "anon", 400, "error",
-                   "invalid_grant"},
-        RefusalRow{"unknown_user", R"({"email":"who@solvane.demo","password":"demo-owner-2026"})", "anon", 400,
-                   "error_description", "Invalid login credentials"},
-        RefusalRow{"wrong_public_key", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})", "other",
-                   401, "message", "Invalid API key"},
-        RefusalRow{"missing_public_key", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})", "", 401,
-                   "message", "Invalid API key"},
-        RefusalRow{"not_json", "email=owner", "anon", 400, "msg", "Could not parse request body as JSON"},
-        RefusalRow{"password_not_text", R"({"email":"owner@solvane.demo","password":123})", "anon", 400, "msg",
-                   "missing email or password"},
-        RefusalRow{"a_list", R"([])", "anon", 400, "msg", "missing email or password"}),
+    ::testing::Values(RefusalRow{"wrong_password", R"({"email":"owner@solvane.demo","password":"nope"})", "anon", 400,
+                                 "error", "invalid_grant"},
+                      RefusalRow{"unknown_user", R"({"email":"who@solvane.demo","password":"demo-owner-2026"})", "anon",
+                                 400, "error_description", "Invalid login credentials"},
+                      RefusalRow{"wrong_public_key", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
+                                 "other", 401, "message", "Invalid API key"},
+                      RefusalRow{"missing_public_key", R"({"email":"owner@solvane.demo","password":"demo-owner-2026"})",
+                                 "", 401, "message", "Invalid API key"},
+                      RefusalRow{"not_json", "email=owner", "anon", 400, "msg", "Could not parse request body as JSON"},
+                      RefusalRow{"password_not_text", R"({"email":"owner@solvane.demo","password":123})", "anon", 400,
+                                 "msg", "missing email or password"},
+                      RefusalRow{"a_list", R"([])", "anon", 400, "msg", "missing email or password"}),
     [](const auto& row_info) { return row_info.param.name; });
 
 TEST_F(AuthServiceTest, SignUpWithSessionGivesATokenAndWithConfirmationOnlyTheUser) {

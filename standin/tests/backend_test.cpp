@@ -16,16 +16,16 @@ protected:
     BackendFlow() : app(AppConfig{}) { token = sign_in(kDefaultOwnerEmail, kDefaultOwnerPassword); }
 
     std::string sign_in(const std::string& email, const std::string& password) {
-        Request request = make_request("POST", "/auth/v1/token",
-                                       json{{"email", email}, {"password", password}}.dump(),
+        Request request = make_request("POST", "/auth/v1/token", json{{"email", email}, {"password", password}}.dump(),
                                        {{"apikey", kDefaultAnonKey}, {"content-type", "application/json"}});
         request.query["grant_type"] = "password";
         return body_of(app.handle(request)).value("access_token", "");
     }
 
     std::string sign_up(const std::string& email) {
-        Request request = make_request("POST", "/auth/v1/signup", json{{"email", email}, {"password", "secreto-1"}}.dump(),
-                                       {{"apikey", kDefaultAnonKey}});
+        Request request =
+            make_request("POST", "/auth/v1/signup", json{{"email", email}, {"password", "secreto-1"}}.dump(),
+                         {{"apikey", kDefaultAnonKey}});
         return body_of(app.handle(request)).value("access_token", "");
     }
 
@@ -158,7 +158,9 @@ TEST_F(BackendFlow, OwnerClaimCreatesThenFindsTheSameTenantAndLinksAnUnclaimedOn
                                        {{"authorization", "Bearer " + bearer}, {"content-type", "application/json"}}));
     };
     std::string newcomer = sign_up("fundadora@planta.mx");
-    json body = {{"company_name", "Planta Norte"}, {"desired_slug", nullptr}, {"owner_full_name", "Ana Ruiz"},
+    json body = {{"company_name", "Planta Norte"},
+                 {"desired_slug", nullptr},
+                 {"owner_full_name", "Ana Ruiz"},
                  {"position_title", "Directora"}};
 
     Reply created = claim(body, newcomer);
@@ -202,24 +204,23 @@ struct ClaimRefusalRow {
 class OwnerClaimRefusal : public BackendFlow, public ::testing::WithParamInterface<ClaimRefusalRow> {};
 
 TEST_P(OwnerClaimRefusal, AnswersWithAJsonError) {
-    Reply reply = app.handle(make_request("POST", "/v1/activation/owner:claim", GetParam().body,
-                                          {{"authorization", "Bearer " + token}}));
+    Reply reply = app.handle(
+        make_request("POST", "/v1/activation/owner:claim", GetParam().body, {{"authorization", "Bearer " + token}}));
     EXPECT_EQ(reply.status, GetParam().status);
     EXPECT_EQ(body_of(reply)["error"], GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OwnerClaimRefusal,
-    ::testing::Values(
-        ClaimRefusalRow{"not_json", "company_name=x", 400, "invalid_json"},
-        ClaimRefusalRow{"a_list", "[]", 422, "body_must_be_object"},
-        ClaimRefusalRow{"blank_company", R"({"company_name":"  ","owner_full_name":"Ana"})", 422,
-                        "company_name_required"},
-        ClaimRefusalRow{"missing_owner", R"({"company_name":"Planta"})", 422, "owner_full_name_required"},
-        ClaimRefusalRow{"company_not_text", R"({"company_name":7,"owner_full_name":"Ana"})", 422,
-                        "company_name_invalid"},
-        ClaimRefusalRow{"slug_without_letters", R"({"company_name":"¡¡¡","owner_full_name":"Ana"})", 422,
-                        "tenant_slug_invalid"}),
+    ::testing::Values(ClaimRefusalRow{"not_json", "company_name=x", 400, "invalid_json"},
+                      ClaimRefusalRow{"a_list", "[]", 422, "body_must_be_object"},
+                      ClaimRefusalRow{"blank_company", R"({"company_name":"  ","owner_full_name":"Ana"})", 422,
+                                      "company_name_required"},
+                      ClaimRefusalRow{"missing_owner", R"({"company_name":"Planta"})", 422, "owner_full_name_required"},
+                      ClaimRefusalRow{"company_not_text", R"({"company_name":7,"owner_full_name":"Ana"})", 422,
+                                      "company_name_invalid"},
+                      ClaimRefusalRow{"slug_without_letters", R"({"company_name":"¡¡¡","owner_full_name":"Ana"})", 422,
+                                      "tenant_slug_invalid"}),
     [](const auto& row_info) { return row_info.param.name; });
 
 struct TurnFormRow {

@@ -32,29 +32,32 @@ using K = FailureMode::Kind;
 using B = FailureMode::Body;
 INSTANTIATE_TEST_SUITE_P(
     Table, FailureModeNames,
-    ::testing::Values(ModeRow{"up", true, K::up, 200, B::json}, ModeRow{"down", true, K::down, 503, B::json},
-                      ModeRow{"drop", true, K::drop, 200, B::json}, ModeRow{"slow", true, K::slow, 200, B::json},
-                      ModeRow{"not_json", true, K::not_json, 200, B::html},
-                      ModeRow{"empty", true, K::empty, 200, B::json},
-                      ModeRow{"unauthorized", true, K::status, 401, B::json},
-                      ModeRow{"forbidden", true, K::status, 403, B::json},
-                      ModeRow{"http_403_json", true, K::status, 403, B::json},
-                      ModeRow{"http_500_html", true, K::status, 500, B::html},
-                      ModeRow{"http_500_empty", true, K::status, 500, B::none},
-                      ModeRow{"http_429_text", true, K::status, 429, B::text},
-                      // invalid rows
-                      ModeRow{"http_200_json", false, K::up, 0, B::json},
-                      ModeRow{"http_600_json", false, K::up, 0, B::json},
-                      ModeRow{"http_500_xml", false, K::up, 0, B::json},
-                      ModeRow{"http_5000_json", false, K::up, 0, B::json}, ModeRow{"DOWN", false, K::up, 0, B::json},
-                      ModeRow{"", false, K::up, 0, B::json}),
-    [](const auto& row_info) { return testing::row_name(row_info.param.text.empty() ? "empty_text" : row_info.param.text) +
-                                  (row_info.param.valid ? "_accepted" : "_refused"); });
+    ::testing::Values(
+        ModeRow{"up", true, K::up, 200, B::json}, ModeRow{"down", true, K::down, 503, B::json},
+        ModeRow{"drop", true, K::drop, 200, B::json}, ModeRow{"slow", true, K::slow, 200, B::json},
+        ModeRow{"not_json", true, K::not_json, 200, B::html}, ModeRow{"empty", true, K::empty, 200, B::json},
+        ModeRow{"unauthorized", true, K::status, 401, B::json}, ModeRow{"forbidden", true, K::status, 403, B::json},
+        ModeRow{"http_403_json", true, K::status, 403, B::json},
+        ModeRow{"http_500_html", true, K::status, 500, B::html},
+        ModeRow{"http_500_empty", true, K::status, 500, B::none},
+        ModeRow{"http_429_text", true, K::status, 429, B::text},
+        // invalid rows
+        ModeRow{"http_200_json", false, K::up, 0, B::json}, ModeRow{"http_600_json", false, K::up, 0, B::json},
+        ModeRow{"http_500_xml", false, K::up, 0, B::json}, ModeRow{"http_5000_json", false, K::up, 0, B::json},
+        ModeRow{"DOWN", false, K::up, 0, B::json}, ModeRow{"", false, K::up, 0, B::json}),
+    [](const auto& row_info) {
+        return testing::row_name(row_info.param.text.empty() ? "empty_text" : row_info.param.text) +
+               (row_info.param.valid ? "_accepted" : "_refused");
+    });
 
 TEST(ControlPatch, AppliesEveryKeyOfAValidPatch) {
     Switches switches;
-    auto error = apply_control(switches, {{"backend", "down"}, {"chat", "unauthorized"}, {"health", "stale"},
-                                          {"turns", "fallback_debt"}, {"tag", "v"}, {"slow_ms", 250}});
+    auto error = apply_control(switches, {{"backend", "down"},
+                                          {"chat", "unauthorized"},
+                                          {"health", "stale"},
+                                          {"turns", "fallback_debt"},
+                                          {"tag", "v"},
+                                          {"slow_ms", 250}});
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(switches.mode(Peer::backend).kind, FailureMode::Kind::down);
     EXPECT_EQ(switches.mode(Peer::chat).status, 401);
@@ -86,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadControlPatch,
     ::testing::Values(
         BadPatchRow{"unknown_key", {{"backend", "down"}, {"database", "down"}}, "control_unknown_key:database"},
-        BadPatchRow{"bad_mode_after_good_one", {{"auth", "down"}, {"backend", "sideways"}},
-                    "control_invalid_value:backend"},
+        BadPatchRow{
+            "bad_mode_after_good_one", {{"auth", "down"}, {"backend", "sideways"}}, "control_invalid_value:backend"},
         BadPatchRow{"mode_not_text", {{"chat", 401}}, "control_invalid_value:chat"},
         BadPatchRow{"unknown_health", {{"health", "fixture"}}, "control_invalid_value:health"},
         BadPatchRow{"negative_delay", {{"slow_ms", -1}}, "control_invalid_value:slow_ms"},

@@ -1,5 +1,6 @@
 import { demoAlerts, fixtureSnapshot, type WorkspaceTabKey } from '@solvane/contracts';
 import { lazy, Suspense, useMemo, useRef, useState } from 'react';
+import { SettingsPanel } from '../core/overlays/SettingsPanel';
 import { ProjectAddForm } from '../core/shell/ProjectAddForm';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
 import { SideRail } from '../core/shell/SideRail';
@@ -8,9 +9,12 @@ import { otherTheme, type ShellTheme } from '../core/shell/theme';
 import { TopBar } from '../core/shell/TopBar';
 import { usePilotTenants } from '../core/shell/usePilotTenants';
 import { useScrollReset } from '../core/shell/useScrollReset';
+import { useChatConversation } from '../core/shell/useChatConversation';
 import { useTenantSummary } from '../core/shell/useTenantSummary';
 import { StatusRow } from '../core/ui/StatusRow';
 import { loadUpdateRuntime } from '../services/updater';
+import { loadLlmRuntime, type LlmRuntime } from '../services/chat/llmRuntime';
+import { loadReleaseAccess, type ReleaseAccess } from '../services/updater/releaseAccess';
 import { railEntries } from './surfaceRegistry';
 import { SurfaceOutlet } from './SurfaceOutlet';
 import { useViewNavigation } from './useViewNavigation';
@@ -27,7 +31,9 @@ export function AppShell() {
   // The alert and settings overlays read these flags and clear them when closed.
   const [alertsOpen, setAlertsOpen] = useState(false);
   const [settingsOpen, setSettingsOpen] = useState(false);
-  const [draft, setDraft] = useState('');
+  const [llmRuntime, setLlmRuntime] = useState<LlmRuntime>(loadLlmRuntime);
+  const [releaseAccess, setReleaseAccess] = useState<ReleaseAccess>(loadReleaseAccess);
+  const chat = useChatConversation(paused, llmRuntime);
   const pilots = usePilotTenants();
   const pilot = pilots.selection.tenant;
   const tenantDetailText = useTenantSummary(pilot);
@@ -45,10 +51,9 @@ export function AppShell() {
       setWorkspaceTab,
       selection: pilots.selection,
       tenantDetailText,
-      draft,
-      setDraft,
+      ...chat,
     }),
-    [view, navigate, theme, paused, workspaceTab, pilots.selection, tenantDetailText, draft],
+    [view, navigate, theme, paused, workspaceTab, pilots.selection, tenantDetailText, chat],
   );
 
   return (
@@ -94,6 +99,13 @@ export function AppShell() {
                 />
               </>
             }
+            serviceRows={
+              llmRuntime.hasApiKey ? (
+                <StatusRow tone="green" text={`LLM ${llmRuntime.provider} cargado`} />
+              ) : (
+                <StatusRow tone="amber" text="LLM pendiente de API key" />
+              )
+            }
             paused={paused}
             sideStatusLines={fixtureSnapshot.sideStatus}
             updateStatus={updateStatus}
@@ -110,6 +122,15 @@ export function AppShell() {
         <Suspense fallback={null}>
           <DemoAlertOverlay onClose={() => setAlertsOpen(false)} />
         </Suspense>
+      )}
+      {settingsOpen && (
+        <SettingsPanel
+          llmRuntime={llmRuntime}
+          releaseAccess={releaseAccess}
+          onLlmRuntimeChange={setLlmRuntime}
+          onReleaseAccessChange={setReleaseAccess}
+          onClose={() => setSettingsOpen(false)}
+        />
       )}
     </div>
   );

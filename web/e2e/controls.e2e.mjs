@@ -63,6 +63,7 @@ describe('frame', () => {
     assert.equal(await shell.frameAttribute('data-fixture-mode'), 'true');
     assert.deepEqual(await shell.statusRows(), [
       'Tenant real de prueba controlada; listo para conectar owner, roles y puntos operativos.',
+      'LLM pendiente de API key',
       'Runtime operativo',
       '5 check-ins de muestra',
       '2 decisiones simuladas',

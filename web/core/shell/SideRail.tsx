@@ -12,6 +12,8 @@ interface SideRailProps {
   pilotName: string;
   /** The pilot row and the new-project form, placed under the status title. */
   pilotRows: ReactNode;
+  /** The LLM row and what follows it, above the runtime row. */
+  serviceRows?: ReactNode;
   paused: boolean;
   sideStatusLines: readonly string[];
   updateStatus: UpdateRuntime;
@@ -24,6 +26,7 @@ export function SideRail({
   onNavigate,
   pilotName,
   pilotRows,
+  serviceRows,
   paused,
   sideStatusLines,
   updateStatus,
@@ -36,6 +39,7 @@ export function SideRail({
       <SideStatus
         pilotName={pilotName}
         pilotRows={pilotRows}
+        serviceRows={serviceRows}
         paused={paused}
         fixedLines={sideStatusLines}
         updateStatus={updateStatus}

@@ -7,16 +7,20 @@ import { UpdateCard } from './UpdateCard';
 interface SideStatusProps {
   pilotName: string;
   pilotRows: ReactNode;
+  /** The rows of the shell's services (LLM, updates), placed between the pilot rows and the runtime row. */
+  serviceRows?: ReactNode;
   paused: boolean;
   fixedLines: readonly string[];
   updateStatus: UpdateRuntime;
   onUpdateStatusChange: (status: UpdateRuntime) => void;
 }
 
-/** The rail's status block; the pilot, project, LLM and update rows join it as their services arrive. */
+/** The rail's status block: pilot and project rows, the LLM row, the update card, the runtime row
+    and the fixed lines. */
 export function SideStatus({
   pilotName,
   pilotRows,
+  serviceRows,
   paused,
   fixedLines,
   updateStatus,
@@ -26,6 +30,7 @@ export function SideStatus({
     <section className="side-status" aria-label="Estado operativo">
       <strong className="side-status-title">{`Piloto · ${pilotName}`}</strong>
       {pilotRows}
+      {serviceRows}
       <UpdateCard status={updateStatus} onStatusChange={onUpdateStatusChange} />
       {paused ? (
         <StatusRow tone="red" text="Runtime pausado por owner" />

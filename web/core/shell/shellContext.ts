@@ -1,5 +1,7 @@
 import type { WorkspaceTabKey } from '@solvane/contracts';
 import { createContext, useContext } from 'react';
+import type { SurfaceStatus } from '../../services/backend/surfaceStatus';
+import type { ChatTurn } from '../../services/chat/chatTurn';
 import type { PilotSelection } from '../../services/tenants/pilotTenants';
 import type { ShellTheme } from './theme';
 import type { ViewKey } from './viewKeys';
@@ -24,6 +26,13 @@ export interface ShellState {
   /** The Command Center composer's text, kept across surfaces. */
   draft: string;
   setDraft: (text: string) => void;
+  /** The Command Center conversation and the status of its last reply, kept across surfaces. */
+  turns: readonly ChatTurn[];
+  chatStatus: SurfaceStatus;
+  /** Sends the draft; ignored while paused or when the draft is blank. */
+  submitChat: () => void;
+  /** Empties the conversation and the draft; the status stays. */
+  resetChat: () => void;
 }
 
 export const ShellContext = createContext<ShellState | null>(null);

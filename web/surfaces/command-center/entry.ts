@@ -7,5 +7,6 @@ export const commandCenterEntry: SurfaceEntry<'chat'> = {
   label: 'Chat Principal',
   detail: 'Command Center',
   icon: MessageSquareText,
-  load: () => import('./CommandCenterSurface').then((module) => ({ default: module.CommandCenterSurface })),
+  load: () =>
+    import('./CommandCenterSurface').then((module) => ({ default: module.ShellCommandCenterSurface })),
 };

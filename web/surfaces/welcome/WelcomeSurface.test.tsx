@@ -3,6 +3,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ShellContext, type ShellState } from '../../core/shell/shellContext';
+import { surfaceStatuses } from '../../services/backend/surfaceStatus';
 import { loadPilotSelection } from '../../services/tenants/pilotTenants';
 import { ShellWelcomeSurface } from './WelcomeSurface';
 
@@ -27,6 +28,10 @@ async function renderInShell() {
     tenantDetailText: '',
     draft: '',
     setDraft: vi.fn(),
+    turns: [],
+    chatStatus: surfaceStatuses.chat,
+    submitChat: vi.fn(),
+    resetChat: vi.fn(),
   };
   const host = document.createElement('div');
   document.body.appendChild(host);

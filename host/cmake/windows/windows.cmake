@@ -41,7 +41,8 @@ if(TARGET PkgConfig::CURL)
 endif()
 
 # What the unit tests link: everything of the host that builds without the web-view SDK.
-add_library(solvane_host STATIC ${SOLVANE_GENERATED_DIR}/front_end_table.cpp)
+add_library(solvane_host STATIC ${SOLVANE_GENERATED_DIR}/front_end_table.cpp
+  ${CMAKE_SOURCE_DIR}/host/src/lib/navigation_policy.cpp)
 target_link_libraries(solvane_host PUBLIC solvane_core solvane_platform_win Threads::Threads PRIVATE solvane_warnings)
 
 if(SOLVANE_BUILD_TESTS)

@@ -70,11 +70,17 @@ TEST_F(WindowsHandOver, StartsTheInstallerThroughTheShellThenExitsZero) {
     CommandStarter starter("");
     ASSERT_TRUE(starter.ready().ok()) << "the shell is always there on Windows";
     const auto handed = solvane::updater::hand_over(
-        installer, HandOverSteps{.temp_root = root,
-                                 .relaunch = relaunch,
-                                 .before_exit = [&] { steps.push_back("before_exit"); },
-                                 .starter = &starter,
-                                 .exit_process = [&](int code) { steps.push_back("exit " + std::to_string(code)); }});
+        installer,
+        HandOverSteps{.temp_root = root,
+                      .relaunch = relaunch,
+                      .before_exit = [&] { steps.push_back("before_exit"); },
+                      .starter = std::shared_ptr<solvane::updater::InstallerStarter>(std::shared_ptr<void>(), &starter),
+                      .end_run_then =
+                          [&](const solvane::updater::StartStep& start) {
+                              // The run ends here; the installer's start is its last step.
+                              steps.push_back(start().ok() ? "exit 0" : "exit 101");
+                              return solvane::success();
+                          }});
     ASSERT_TRUE(handed.ok()) << handed.error();
     EXPECT_EQ(steps, (std::vector<std::string>{"before_exit", "exit 0"}));
 

@@ -63,7 +63,8 @@ Result<Timestamp> parse_rfc3339(std::string_view text) {
     if (at != text.size()) return refuse();
 
     const auto days = std::chrono::sys_days(date).time_since_epoch().count();
-    const std::int64_t local = static_cast<std::int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
+    const std::int64_t local =
+        (static_cast<std::int64_t>(days) * 86400) + (std::int64_t{hour} * 3600) + (std::int64_t{minute} * 60) + second;
     const std::int64_t utc = local - static_cast<std::int64_t>(offset_minutes) * 60;
     // The instant must also be writable in UTC with a four-digit year.
     constexpr std::int64_t kFirst = -62167219200;  // 0000-01-01T00:00:00Z

@@ -117,7 +117,13 @@ Result<HttpResponse> https_get(const HttpRequest& request, const TransportSettin
         }
         has_accept = has_accept || lower_equals(name, "accept");
         // "name;" is curl's way of sending a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::string line = name;
+        if (value.empty()) {
+            line += ';';
+        } else {
+            line += ": ";
+            line += value;
+        }
         raw_headers = curl_slist_append(raw_headers, line.c_str());
     }
     if (!has_accept && !request.default_accept.empty()) {

@@ -207,7 +207,7 @@ bridge::PluginDescriptor updater_plugin(UpdaterEnvironment environment) {
     plugin.commands.emplace("download_and_install", [state](bridge::CommandContext& call) {
         return download_then(
             state, call,
-            [state](const HeldCall& held, const std::shared_ptr<PendingUpdate>&, updater::Installer installer) {
+            [state](const HeldCall& held, const std::shared_ptr<PendingUpdate>&, const updater::Installer& installer) {
                 auto installed = install(*state, held, installer);
                 if (!installed) held->settle(Error{installed.error()});
             });

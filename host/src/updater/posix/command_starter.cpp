@@ -27,6 +27,7 @@ Status CommandStarter::start(const InstallerLaunch& launch) {
                                    launch.relaunch.string(),
                                    launch.installer.string()};
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

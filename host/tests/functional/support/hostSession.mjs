@@ -113,6 +113,9 @@ export async function openHostSession({ home: existingHome, binary = automationB
       // With keepHome the profile folder stays for inspection; the caller removes it.
       async close({ keepHome = false } = {}) {
         try {
+          // WebKit writes local storage to disk on a short timer; a window closed at once after a
+          // write can end the run before that timer fires. Persistence tests wait it out first.
+          if (keepHome) await new Promise((resolve) => setTimeout(resolve, 2500));
           await client.deleteSession();
         } catch {
           // Closing the last window ends the host, so the driver may report the window gone.

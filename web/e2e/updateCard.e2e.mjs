@@ -1,11 +1,21 @@
 // The update card in a plain browser: the host's check is unavailable there, so every check
 // goes to the release service, played by the stand-in.
 import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
 import { after, afterEach, before, describe, it } from 'node:test';
 import { launchBrowser } from './support/browser.mjs';
 import { eventually } from './support/eventually.mjs';
-import { startStandin } from './support/standinPerFile.mjs';
+import { startStandin } from './support/standin.mjs';
 import { UpdateCardPage } from './pages/updateCardPage.mjs';
+
+/** Sets the stand-in's switches for the next case. */
+async function control(switches) {
+  const response = await fetch(`${standin.url}/__control`, {
+    method: 'POST',
+    body: JSON.stringify(switches),
+  });
+  if (!response.ok) throw new Error(`stand-in control answered ${response.status}: ${await response.text()}`);
+}
 
 const releaseToken = 'ghp-e2e-release-token';
 
@@ -15,7 +25,10 @@ let card;
 
 before(async () => {
   browser = await launchBrowser();
-  standin = await startStandin(['--release-token', releaseToken]);
+  const binary =
+    process.env.SOLVANE_STANDIN ??
+    fileURLToPath(new URL('../../build/standin/solvane-standin', import.meta.url));
+  standin = await startStandin(binary, ['--release-token', releaseToken]);
 });
 after(async () => {
   await browser?.close();
@@ -103,7 +116,7 @@ describe('update card', () => {
 
   for (const row of releaseCases) {
     it(`a release tag of ${row.name} gives "${row.state}"`, async () => {
-      await standin.control({ tag: row.tag, release: 'up' });
+      await control({ tag: row.tag, release: 'up' });
       const stored = row.current
         ? {
             currentVersion: row.current,
@@ -123,7 +136,7 @@ describe('update card', () => {
   }
 
   it('a 403 from the release service shows its status code', async () => {
-    await standin.control({ tag: 'prefixed', release: 'http_403_json' });
+    await control({ tag: 'prefixed', release: 'http_403_json' });
     card = await UpdateCardPage.open(browser, standin, { token: releaseToken });
     assert.deepEqual(await search(), {
       line: 'error',
@@ -133,7 +146,7 @@ describe('update card', () => {
   });
 
   it('with a release token for this run, the request carries it and the private release is found', async () => {
-    await standin.control({ tag: 'prefixed', release: 'up' });
+    await control({ tag: 'prefixed', release: 'up' });
     card = await UpdateCardPage.open(browser, standin, { token: releaseToken });
     assert.equal((await search()).line, 'v0.2.0');
     assert.equal(card.releaseRequests.length, 1);
@@ -142,7 +155,7 @@ describe('update card', () => {
   });
 
   it('without a token no authorization is sent, and the private repository asks for one', async () => {
-    await standin.control({ tag: 'prefixed', release: 'up' });
+    await control({ tag: 'prefixed', release: 'up' });
     card = await UpdateCardPage.open(browser, standin);
     assert.deepEqual(await search(), {
       line: 'error',
@@ -154,7 +167,7 @@ describe('update card', () => {
   });
 
   it('"Instalar" without a host ends in an error the card keeps across a reload', async () => {
-    await standin.control({ tag: 'prefixed', release: 'up' });
+    await control({ tag: 'prefixed', release: 'up' });
     card = await UpdateCardPage.open(browser, standin, { token: releaseToken });
     await search();
     await card.installButton.click();

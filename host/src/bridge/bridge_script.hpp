@@ -26,9 +26,10 @@ std::string bridge_page_script(std::string_view origin);
 std::string bridge_world_script(std::string_view origin, std::string_view token);
 
 // Body of the function the host calls in `kBridgeWorld` to hand one channel message (or the
-// end marker) to the page; its arguments are `id`, `message` (JSON text) and `end`.
+// end marker) to the page; its arguments are `id`, `message` (JSON text) and `end` (1 for the
+// end marker, else 0).
 inline constexpr std::string_view kChannelDeliveryBody =
-    "if (typeof globalThis.__solvaneDeliver === 'function') globalThis.__solvaneDeliver(id, message, end);";
+    "if (typeof globalThis.__solvaneDeliver === 'function') globalThis.__solvaneDeliver(id, message, end === 1);";
 
 // A fresh random token for this run (hex).
 Result<std::string> new_bridge_token();

@@ -155,6 +155,14 @@ test('install downloads, verifies and hands the installer over, then the program
   try {
     const { client } = session;
     assert.equal((await search(client)).line, 'v0.2.0');
+    // What the card shows while the download runs, kept where it outlives the window.
+    await client.executeScript(
+      `new MutationObserver(() => {
+         const bar = document.querySelector('.update-side-card .update-progress');
+         if (bar) localStorage.setItem('test:progress', bar.querySelector('small').textContent);
+       }).observe(document.body, { subtree: true, childList: true, characterData: true });`,
+      [],
+    );
     await press(client, 'Instalar');
     await until(async () => existsSync(exitRecord), Boolean, 'the program ends');
   } finally {
@@ -169,11 +177,12 @@ test('install downloads, verifies and hands the installer over, then the program
     const again = await openHostSession({ home });
     try {
       const kept = await again.client.executeScript(
-        `return [JSON.parse(localStorage.getItem('solvane:updateRuntime'))]`,
+        `return [JSON.parse(localStorage.getItem('solvane:updateRuntime')), localStorage.getItem('test:progress')]`,
         [],
       );
       assert.equal(kept[0].installState, 'installing');
       assert.equal(kept[0].message, 'Descargando e instalando update firmado...');
+      assert.equal(kept[1], '4096 de 4096 bytes recibidos', 'the card drew the download progress');
       assert.deepEqual(await shown(again.client), {
         line: 'v0.2.0',
         message: 'Descargando e instalando update firmado...',

@@ -14,6 +14,17 @@ Status launch_default(const std::string& uri) {
     return success();
 }
 
+// A delivery that fails is reported, never silently dropped; the message itself is not
+// printed, as it may carry what the command was given.
+void report_delivery_failure(GObject* view, GAsyncResult* result, gpointer /*unused*/) {
+    GError* raw_error = nullptr;
+    JSCValue* value =
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &raw_error);
+    if (value != nullptr) g_object_unref(value);
+    const GErrorPtr error(raw_error);
+    if (error) g_printerr("solvane: a channel message could not be delivered: %s\n", error->message);
+}
+
 }  // namespace
 
 bool GtkPlatform::showing_own_page() const {
@@ -117,15 +128,17 @@ void GtkPlatform::deliver_to_channel(std::uint32_t channel, const std::string& j
     // function: a page of any other origin has none, and the message is passed as an argument,
     // never spliced into code.
     if (!showing_own_page()) return;
+    // WebKit converts only numbers, strings and dictionaries into script values; an argument of
+    // any other type (a boolean, say) makes it drop the whole call. So `end` travels as 0 or 1.
     GVariantDict arguments;
     g_variant_dict_init(&arguments, nullptr);
-    g_variant_dict_insert(&arguments, "id", "u", channel);
+    g_variant_dict_insert(&arguments, "id", "d", static_cast<double>(channel));
     g_variant_dict_insert(&arguments, "message", "s", json_message.c_str());
-    g_variant_dict_insert(&arguments, "end", "b", end ? TRUE : FALSE);
+    g_variant_dict_insert(&arguments, "end", "d", end ? 1.0 : 0.0);
     const std::string body(bridge::kChannelDeliveryBody);
     webkit_web_view_call_async_javascript_function(native_.view, body.c_str(), static_cast<gssize>(body.size()),
                                                    g_variant_dict_end(&arguments), spec_.bridge_world.c_str(), nullptr,
-                                                   nullptr, nullptr, nullptr);
+                                                   nullptr, &report_delivery_failure, nullptr);
 }
 
 }  // namespace solvane::platform::gtk

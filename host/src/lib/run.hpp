@@ -10,6 +10,7 @@ int run();
 
 struct LaunchOptions {
     bool automation = false;  // only the test build of the host sets this
+    bool bench = false;       // only the bench build of the host sets this
     // Development builds load the page from the front end's development server at this
     // origin instead of the embedded files; the bridge then serves that origin.
     std::string_view dev_server_origin;

@@ -99,6 +99,7 @@ Result<platform::RunEnd> build_and_run(const AppContext& context, const Registra
         .start_url = origin + (options.dev_server_origin.empty() ? std::string(window.entry_path) : "/"),
         .page_scripts = std::move(scripts),
         .automation = options.automation,
+        .bench = options.bench,
     };
     const assets::EmbeddedTable* table = context.assets;
     auto opened = platform.value()->open_main_window(

@@ -49,6 +49,7 @@ struct MainWindowSpec {
     std::string start_url;                  // first page, of the own origin
     std::vector<std::string> page_scripts;  // injected at document start into the top frame
     bool automation = false;                // let a WebDriver session drive the window (test builds only)
+    bool bench = false;                     // print start-up stamps, serve the bench's echo (bench build only)
 };
 
 // How the event loop ended.

@@ -34,6 +34,7 @@ Status GtkPlatform::do_open_main_window(const MainWindowSpec& spec, AssetServer 
                          gtk_main_quit();
                      }),
                      this);
+    if (spec_.bench) attach_bench_stamps(*this, native_.window, native_.view);
     webkit_web_view_load_uri(native_.view, spec_.start_url.c_str());
     gtk_widget_show_all(native_.window);
     gtk_widget_grab_focus(GTK_WIDGET(native_.view));

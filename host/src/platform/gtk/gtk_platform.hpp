@@ -70,5 +70,9 @@ Result<WebKitWebView*> create_web_view(GtkPlatform& owner, GObjectPtr<WebKitWebC
 Status attach_bridge(GtkPlatform& owner, WebKitUserContentManager* content);
 // webkit.navigation.cpp: keeps the main view on the program's own pages.
 void attach_navigation_policy(GtkPlatform& owner, WebKitWebView* view);
+// webkit.bench.cpp, bench build only: a bare echo handler visible to page script, and stamps of
+// the window shown, the load finished and the page's first paint (then, when asked, the bridge rounds).
+void attach_bench_probes(GtkPlatform& owner, WebKitUserContentManager* content);
+void attach_bench_stamps(GtkPlatform& owner, GtkWidget* window, WebKitWebView* view);
 
 }  // namespace solvane::platform::gtk

@@ -95,6 +95,7 @@ Result<GObjectPtr<WebKitUserContentManager>> create_content(GtkPlatform& owner) 
     const MainWindowSpec& spec = owner.spec();
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
     if (auto attached = attach_bridge(owner, content.get()); !attached) return Error{attached.error()};
+    if (spec.bench) attach_bench_probes(owner, content.get());
     const UserScriptPtr world_script(webkit_user_script_new_for_world(
         spec.bridge_world_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, spec.bridge_world.c_str(), nullptr, nullptr));

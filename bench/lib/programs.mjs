@@ -1,0 +1,128 @@
+// Starts a program of the bench under the virtual display, collects its stamp lines, and
+// measures the memory of its whole process tree.
+import { spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+
+const now = () => performance.timeOrigin + performance.now();
+
+// A private profile per program, kept across its runs like a user's, so runs after the first
+// measure a warm start.
+export function programEnvironment(display, home, extra = {}) {
+  return {
+    ...process.env,
+    ...extra,
+    DISPLAY: display,
+    HOME: home,
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    NO_AT_BRIDGE: '1',
+  };
+}
+
+/**
+ * Runs `binary` and resolves once `until(stamps, lines)` holds, with the launch instant and
+ * every stamp ("bench-stamp <name> <epoch ms>") and other line seen so far. The program keeps
+ * running; `stop()` ends it and its children.
+ */
+export async function launch(binary, env, until, { timeoutMs = 60_000 } = {}) {
+  const startedAt = now();
+  const child = spawn(binary, [], { env, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  const stamps = {};
+  const lines = [];
+  let errors = '';
+  child.stderr.on('data', (chunk) => (errors += chunk));
+  await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`${binary}: no result within ${timeoutMs} ms\n${errors}`)), timeoutMs);
+    let pending = '';
+    const check = () => {
+      if (until(stamps, lines)) {
+        clearTimeout(timer);
+        resolve();
+      }
+    };
+    child.stdout.setEncoding('utf8');
+    child.stdout.on('data', (chunk) => {
+      pending += chunk;
+      let cut;
+      while ((cut = pending.indexOf('\n')) >= 0) {
+        const line = pending.slice(0, cut);
+        pending = pending.slice(cut + 1);
+        const match = /^bench-stamp (\w+) ([\d.]+)$/.exec(line);
+        if (match) stamps[match[1]] = Number(match[2]);
+        else lines.push(line);
+      }
+      check();
+    });
+    child.once('exit', (code) => {
+      check();
+      clearTimeout(timer);
+      if (!until(stamps, lines)) reject(new Error(`${binary} ended (status ${code}) before its result\n${errors}`));
+    });
+  });
+  return {
+    pid: child.pid,
+    startedAt,
+    stamps,
+    lines,
+    async stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const ended = new Promise((resolve) => child.once('exit', resolve));
+      try {
+        process.kill(-child.pid, 'SIGTERM');
+      } catch {
+        // already gone
+      }
+      await ended;
+    },
+    async ended() {
+      if (child.exitCode !== null) return child.exitCode;
+      const [code] = await new Promise((resolve) => child.once('exit', (...args) => resolve(args)));
+      return code;
+    },
+  };
+}
+
+function childrenOf(pid) {
+  const found = [];
+  let tasks = [];
+  try {
+    tasks = readdirSync(`/proc/${pid}/task`);
+  } catch {
+    return found;
+  }
+  for (const task of tasks) {
+    try {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').trim();
+      if (text) found.push(...text.split(/\s+/).map(Number));
+    } catch {
+      // the task ended meanwhile
+    }
+  }
+  return found;
+}
+
+/** Proportional set size of `pid` and every process below it, in kB, with the count of processes. */
+export function treePss(pid) {
+  let total = 0;
+  let processes = 0;
+  const queue = [pid];
+  while (queue.length > 0) {
+    const current = queue.shift();
+    try {
+      const rollup = readFileSync(`/proc/${current}/smaps_rollup`, 'utf8');
+      const match = /^Pss:\s+(\d+) kB$/m.exec(rollup);
+      if (match) {
+        total += Number(match[1]);
+        processes += 1;
+      }
+    } catch {
+      continue;
+    }
+    queue.push(...childrenOf(current));
+  }
+  return { kb: total, processes };
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

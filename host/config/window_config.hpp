@@ -19,6 +19,10 @@ struct WindowConfig {
     bool file_drop_to_host;  // dropped files go to the host (which ignores them), never to the page
     bool javascript;
     bool persistent_profile;  // keep local storage across runs in the per-user profile
+    // Composite page layers on the GPU. Off: the console is a document of panels and lists with
+    // one small animation, which the engine paints as well without layers, and each composited
+    // scrolling panel costs tens of megabytes of tile memory (about 150 MB in all at idle).
+    bool gpu_compositing;
 };
 
 inline constexpr WindowConfig kMainWindow{
@@ -34,6 +38,7 @@ inline constexpr WindowConfig kMainWindow{
     .file_drop_to_host = true,
     .javascript = true,
     .persistent_profile = true,
+    .gpu_compositing = false,
 };
 
 // The page's origin: a custom scheme answered from the embedded table, never the network.

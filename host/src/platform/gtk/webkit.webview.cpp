@@ -88,6 +88,9 @@ GObjectPtr<WebKitSettings> create_settings(const config::WindowConfig& window) {
     webkit_settings_set_enable_javascript(settings.get(), window.javascript ? TRUE : FALSE);
     webkit_settings_set_enable_developer_extras(settings.get(), window.devtools ? TRUE : FALSE);
     webkit_settings_set_javascript_can_access_clipboard(settings.get(), FALSE);
+    webkit_settings_set_hardware_acceleration_policy(settings.get(), window.gpu_compositing
+                                                                         ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                                         : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     return settings;
 }
 

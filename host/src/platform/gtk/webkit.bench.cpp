@@ -41,23 +41,32 @@ constexpr std::string_view kFirstPaintBody = R"JS(
   return JSON.stringify({ paint, validation });
 )JS";
 
-// Alternating rounds of sequential calls: the full bridge (page world, bridge world, host
-// dispatch with its checks, and back) against a handler that only echoes what it is given.
-// Both send the same text, so the transport carries the same bytes.
+// Rounds of sequential calls: the full bridge (page world, bridge world, host dispatch with its
+// checks, and back) against a handler that only echoes what it is given. Both send the same
+// text, so the transport carries the same bytes, and they alternate in blocks of 100 calls so
+// that load from elsewhere on the machine weighs on both alike.
 constexpr std::string_view kBridgeRoundsBody = R"JS(
   const bridge = window.__SOLVANE_BRIDGE__;
   const echo = window.webkit.messageHandlers.solvane_bench_echo;
   const command = 'plugin:app|version';
   const text = JSON.stringify({ cmd: command, args: {} });
+  const block = 100;
   const result = { calls, invoke: [], raw: [] };
   for (let i = 0; i < 200; i += 1) { await bridge.invoke(command, {}); await echo.postMessage(text); }
   for (let round = 0; round < rounds; round += 1) {
-    let started = performance.now();
-    for (let i = 0; i < calls; i += 1) await bridge.invoke(command, {});
-    result.invoke.push((performance.now() - started) / calls);
-    started = performance.now();
-    for (let i = 0; i < calls; i += 1) await echo.postMessage(text);
-    result.raw.push((performance.now() - started) / calls);
+    let full = 0;
+    let bare = 0;
+    for (let done = 0; done < calls; done += block) {
+      let started = performance.now();
+      for (let i = 0; i < block; i += 1) await bridge.invoke(command, {});
+      full += performance.now() - started;
+      started = performance.now();
+      for (let i = 0; i < block; i += 1) await echo.postMessage(text);
+      bare += performance.now() - started;
+    }
+    const made = Math.ceil(calls / block) * block;
+    result.invoke.push(full / made);
+    result.raw.push(bare / made);
   }
   return JSON.stringify(result);
 )JS";

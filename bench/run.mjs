@@ -60,6 +60,10 @@ async function startAndIdle(binary, env, paintStamp) {
       pssBytes: memory.kb * KB,
       processes: memory.processes,
       fixtureValidation: reported.validation,
+      navigationStart: since(reported.navigationStart),
+      documentReceived: since(reported.documentReceived),
+      scriptsRun: since(reported.scriptsRun),
+      pageLoaded: since(reported.loaded),
     };
   } finally {
     await run.stop();
@@ -221,6 +225,11 @@ async function main() {
     targetText: 'ratio <= 1.15', met: (_, ratio) => ratio !== null && ratio <= 1.15 });
   addRow({ figure: '  launch to window shown', ours: pick(windows.ours, 'windowShown'), peer: pick(windows.peer, 'windowShown'), format: unit.ms });
   addRow({ figure: '  launch to page load finished', ours: pick(windows.ours, 'loadFinished'), peer: pick(windows.peer, 'loadFinished'), format: unit.ms });
+  // The console's own page, from the navigation's start to the end of each phase.
+  addRow({ figure: '  our page: navigation started', ours: pick(windows.ours, 'navigationStart'), format: unit.ms });
+  addRow({ figure: '  our page: document received', ours: pick(windows.ours, 'documentReceived'), format: unit.ms });
+  addRow({ figure: '  our page: parsed, module scripts run', ours: pick(windows.ours, 'scriptsRun'), format: unit.ms });
+  addRow({ figure: '  our page: load event done', ours: pick(windows.ours, 'pageLoaded'), format: unit.ms });
 
   const invoke = summary(bridge.invoke);
   const raw = summary(bridge.raw);

@@ -38,7 +38,18 @@ constexpr std::string_view kFirstPaintBody = R"JS(
     if (measure) { validation = measure.duration; break; }
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  return JSON.stringify({ paint, validation });
+  // Where the page's own time went, as epoch milliseconds: its document received, parsed with
+  // its module scripts run, and loaded.
+  const [navigation] = performance.getEntriesByType('navigation');
+  const at = (offset) => (navigation && offset > 0 ? performance.timeOrigin + offset : -1);
+  return JSON.stringify({
+    paint,
+    validation,
+    navigationStart: performance.timeOrigin,
+    documentReceived: at(navigation?.responseEnd),
+    scriptsRun: at(navigation?.domContentLoadedEventEnd),
+    loaded: at(navigation?.loadEventEnd),
+  });
 )JS";
 
 // Rounds of sequential calls: the full bridge (page world, bridge world, host dispatch with its

@@ -104,6 +104,8 @@ export async function openHostSession({ home: existingHome, binary = automationB
       client,
       home,
       display: screen.display,
+      // The host is the driver's child: it starts the program for the session.
+      driverPid: driverProcess.pid,
       driverOutput: () => driverLog,
       async screenshot(name) {
         await mkdir(artifactsDir, { recursive: true });

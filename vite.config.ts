@@ -20,5 +20,10 @@ export default defineConfig({
     // The host embeds the output; inline nothing so every file has a stable path.
     assetsInlineLimit: 0,
     sourcemap: false,
+    // Both web views we serve (WebKitGTK here, Chromium in the browser tests) preload modules
+    // natively; the polyfill would only add bytes to the entry chunk.
+    modulePreload: { polyfill: false },
+    // The host compresses the table itself; gzip figures in the build log only cost build time.
+    reportCompressedSize: false,
   },
 });

@@ -25,5 +25,13 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     // The host compresses the table itself; gzip figures in the build log only cost build time.
     reportCompressedSize: false,
+    rolldownOptions: {
+      // A contracts module does nothing on import beyond building its exports (the fixtures'
+      // validation included), so one whose exports nobody uses may be left out. Without this, any
+      // import of the package index would drag the fixtures and every surface's view content along.
+      treeshake: {
+        moduleSideEffects: [{ test: /[\\/]web[\\/]contracts[\\/]/, sideEffects: false }],
+      },
+    },
   },
 });

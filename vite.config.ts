@@ -29,8 +29,13 @@ export default defineConfig({
       // A contracts module does nothing on import beyond building its exports (the fixtures'
       // validation included), so one whose exports nobody uses may be left out. Without this, any
       // import of the package index would drag the fixtures and every surface's view content along.
+      // The one exception is the module that installs zod's English messages: its export is zod's
+      // own namespace, which importers reach directly, so it is kept for what it does on import.
       treeshake: {
-        moduleSideEffects: [{ test: /[\\/]web[\\/]contracts[\\/]/, sideEffects: false }],
+        moduleSideEffects: [
+          { test: /[\\/]web[\\/]contracts[\\/]zodMini\.ts$/, sideEffects: true },
+          { test: /[\\/]web[\\/]contracts[\\/]/, sideEffects: false },
+        ],
       },
     },
   },

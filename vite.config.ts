@@ -3,6 +3,7 @@ import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 
 const fromRoot = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+const bridgeModule = /[\\/]web[\\/]core[\\/]native[\\/]invoke\.ts$/;
 
 export default defineConfig({
   root: fromRoot('./web'),
@@ -36,6 +37,18 @@ export default defineConfig({
           { test: /[\\/]web[\\/]contracts[\\/]zodMini\.ts$/, sideEffects: true },
           { test: /[\\/]web[\\/]contracts[\\/]/, sideEffects: false },
         ],
+      },
+      output: {
+        // Two pieces of script: what the first paint needs, and one chunk with everything loaded
+        // after it (surfaces, contracts, fixtures, overlays). Separate small chunks each compress
+        // on their own and would cost more in the embedded table than one. The host bridge stays a
+        // chunk of its own, fetched on the first host call.
+        codeSplitting: {
+          groups: [
+            { name: 'start', tags: ['$initial'], priority: 2 },
+            { name: 'content', test: (id: string) => !bridgeModule.test(id), priority: 1 },
+          ],
+        },
       },
     },
   },

@@ -1,5 +1,5 @@
 import { bench, describe } from 'vitest';
-import type { z } from 'zod';
+import type { z } from 'zod/mini';
 import {
   AiReportDraft,
   Checkpoint,
@@ -22,7 +22,7 @@ const HEALTH = { state: 'snapshot', as_of: AT, freshness_seconds: 120, connectio
 const GEO = { lat: 19.4326, lng: -99.1332, accuracy_m: 8.5, captured_at: AT, source_health: HEALTH };
 const WINDOWS = [1, 2, 3, 4, 5].map((dow) => ({ dow, start: '07:00', end: '19:00' }));
 
-const samples: [string, z.ZodType, unknown][] = [
+const samples: [string, z.ZodMiniType, unknown][] = [
   [
     'FieldEvent',
     FieldEvent,

@@ -92,3 +92,26 @@ describe('AppShell navigation', () => {
     expect(window.location.search).toBe('?x=1');
   });
 });
+
+describe('AppShell frame content', () => {
+  const alertNumber = () => host.querySelector('button[aria-label="Alertas"] span')?.textContent ?? null;
+  const statusLines = () =>
+    [...host.querySelectorAll('.side-status .status-row')].map((row) => row.textContent);
+
+  it('draws the frame at once and adds the alert number and the fixed lines when they arrive', async () => {
+    mountAt('#welcome');
+    expect(alertNumber()).toBeNull();
+    expect(statusLines().at(-1)).toBe('Runtime operativo');
+
+    await act(async () => {
+      await import('../core/shell/frameContent');
+    });
+    expect(alertNumber()).toBe('5');
+    expect(statusLines().slice(-4)).toEqual([
+      'Runtime operativo',
+      '5 check-ins de muestra',
+      '2 decisiones simuladas',
+      '3 metas fixture',
+    ]);
+  });
+});

@@ -1,4 +1,4 @@
-import { demoAlerts, fixtureSnapshot, type WorkspaceTabKey } from '@solvane/contracts';
+import type { WorkspaceTabKey } from '@solvane/contracts';
 import { lazy, Suspense, useMemo, useRef, useState } from 'react';
 import { SettingsPanel } from '../core/overlays/SettingsPanel';
 import { ProjectAddForm } from '../core/shell/ProjectAddForm';
@@ -10,6 +10,7 @@ import { TopBar } from '../core/shell/TopBar';
 import { usePilotTenants } from '../core/shell/usePilotTenants';
 import { useScrollReset } from '../core/shell/useScrollReset';
 import { useChatConversation } from '../core/shell/useChatConversation';
+import { useFrameContent } from '../core/shell/useFrameContent';
 import { useTenantSummary } from '../core/shell/useTenantSummary';
 import { StatusRow } from '../core/ui/StatusRow';
 import { loadUpdateRuntime } from '../services/updater';
@@ -37,6 +38,7 @@ export function AppShell() {
   const pilots = usePilotTenants();
   const pilot = pilots.selection.tenant;
   const tenantDetailText = useTenantSummary(pilot);
+  const frameContent = useFrameContent();
   // Loaded once at start; no check runs by itself.
   const [updateStatus, setUpdateStatus] = useState(loadUpdateRuntime);
   const contentRef = useRef<HTMLElement>(null);
@@ -71,7 +73,7 @@ export function AppShell() {
           }
           theme={theme}
           onToggleTheme={() => setTheme(otherTheme)}
-          alertCount={demoAlerts.length}
+          alertCount={frameContent?.alertCount ?? null}
           alertsOpen={alertsOpen}
           onOpenAlerts={() => setAlertsOpen(true)}
           settingsOpen={settingsOpen}
@@ -107,7 +109,7 @@ export function AppShell() {
               )
             }
             paused={paused}
-            sideStatusLines={fixtureSnapshot.sideStatus}
+            sideStatusLines={frameContent?.sideStatusLines ?? []}
             updateStatus={updateStatus}
             onUpdateStatusChange={setUpdateStatus}
           />

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   ConsentKind,
   DeviceEnrollmentStatus,
@@ -33,7 +33,7 @@ import { optional, strictRecord, withRules } from './record';
 // documents and consents. Several records state honestly what is not measured or not provided: their
 // only valid values are fixed words, which clients show as they are.
 
-const count = () => Integer.min(0);
+const count = () => Integer.check(z.gte(0));
 
 /** One area of the organisation's area tree. */
 export const AreaTreeNode = strictRecord({
@@ -50,21 +50,21 @@ export const OrgSummary = strictRecord({
   positions: count(),
   persons: count(),
   memberships: count(),
-  area_tree: z.array(AreaTreeNode).default([]),
+  area_tree: z._default(z.array(AreaTreeNode), []),
 });
 export type OrgSummary = z.infer<typeof OrgSummary>;
 
 /** A role name and the action names it may perform. */
 export const RolePermissions = strictRecord({
   role: NonEmptyText,
-  actions: z.array(NonEmptyText).default([]),
+  actions: z._default(z.array(NonEmptyText), []),
 });
 export type RolePermissions = z.infer<typeof RolePermissions>;
 
 /** One membership as the administration console lists it. */
 export const MembershipSummary = strictRecord({
   person_id: PersonId,
-  roles: z.array(Text).default([]),
+  roles: z._default(z.array(Text), []),
   status: MembershipStatus,
 });
 export type MembershipSummary = z.infer<typeof MembershipSummary>;
@@ -73,8 +73,8 @@ export type MembershipSummary = z.infer<typeof MembershipSummary>;
 export const AdminConsoleSnapshot = strictRecord({
   tenant_id: TenantId,
   org: OrgSummary,
-  roles: z.array(RolePermissions).default([]),
-  memberships: z.array(MembershipSummary).default([]),
+  roles: z._default(z.array(RolePermissions), []),
+  memberships: z._default(z.array(MembershipSummary), []),
   generated_at: Timestamp,
 });
 export type AdminConsoleSnapshot = z.infer<typeof AdminConsoleSnapshot>;
@@ -132,8 +132,8 @@ export const RateLimitPolicy = strictRecord({
   id: RateLimitPolicyId,
   tenant_id: TenantId,
   scope: RateLimitScope,
-  max_per_minute: Integer.gt(0),
-  enabled: z.boolean().default(true),
+  max_per_minute: Integer.check(z.gt(0)),
+  enabled: z._default(z.boolean(), true),
   created_at: Timestamp,
   updated_at: optional(Timestamp),
 });
@@ -230,12 +230,12 @@ export const DISABLED_LOCALES: readonly Readonly<LocaleDeclaration>[] = Object.f
  */
 export const LegalDocument = strictRecord({
   id: LegalDocumentId,
-  tenant_id: TenantId.nullable(),
+  tenant_id: z.nullable(TenantId),
   kind: LegalDocumentKind,
   version: NonEmptyText,
   locale: Locale,
   status: LegalDocumentStatus,
-  effective_at: Timestamp.nullable(),
+  effective_at: z.nullable(Timestamp),
   created_at: Timestamp,
 });
 export type LegalDocument = z.infer<typeof LegalDocument>;
@@ -255,7 +255,7 @@ export const Consent = withRules(
     tenant_id: TenantId,
     person_id: PersonId,
     kind: ConsentKind,
-    doc_version: NonEmptyText.nullable(),
+    doc_version: z.nullable(NonEmptyText),
     granted: z.boolean(),
     granted_at: Timestamp,
     recorded_by_actor_id: Uuid,

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { RiskClass } from './enums';
 
 // The capability catalogue: every platform action, in catalogue order, with its risk class, the lane

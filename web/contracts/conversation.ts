@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { ActorKind, AgentName, RiskClass, ThreadKind, TurnChannel } from './enums';
 import {
   AgentParticipantId,
@@ -21,7 +21,7 @@ export const AgentParticipant = record({
   tenant_id: TenantId,
   agent: AgentName,
   display_role: NonEmptyText,
-  enabled: z.boolean().default(true),
+  enabled: z._default(z.boolean(), true),
   risk_ceiling: RiskClass,
   created_at: Timestamp,
 });
@@ -34,7 +34,7 @@ export const Thread = record({
   kind: ThreadKind,
   title: optional(Text),
   scope: Scope,
-  participant_ids: z.array(AgentParticipantId).default([]),
+  participant_ids: z._default(z.array(AgentParticipantId), []),
   created_by_actor_id: Uuid,
   created_at: Timestamp,
 });
@@ -56,9 +56,9 @@ export type Message = z.infer<typeof Message>;
 
 /** Which thread kinds the tenant has open; an empty object opens all three. */
 export const InteractionSurfaces = record({
-  welcome: z.boolean().default(true),
-  principal: z.boolean().default(true),
-  individual: z.boolean().default(true),
+  welcome: z._default(z.boolean(), true),
+  principal: z._default(z.boolean(), true),
+  individual: z._default(z.boolean(), true),
 });
 export type InteractionSurfaces = z.infer<typeof InteractionSurfaces>;
 
@@ -67,9 +67,9 @@ export const InteractionProfile = record({
   id: InteractionProfileId,
   tenant_id: TenantId,
   surfaces: InteractionSurfaces,
-  ai_stack_enabled: z.boolean().default(true),
-  default_channel: z.enum(['desktop', 'mobile']).default('desktop'),
-  participant_ids: z.array(AgentParticipantId).default([]),
+  ai_stack_enabled: z._default(z.boolean(), true),
+  default_channel: z._default(z.enum(['desktop', 'mobile']), 'desktop'),
+  participant_ids: z._default(z.array(AgentParticipantId), []),
   created_at: Timestamp,
 });
 export type InteractionProfile = z.infer<typeof InteractionProfile>;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   AgentName,
   ApprovalStatus,
@@ -36,7 +36,7 @@ export const RouterDecision = record({
   risk: optional(RiskClass),
   source: optional(Text),
   tool: optional(Text),
-  fallback_human: z.boolean().default(false),
+  fallback_human: z._default(z.boolean(), false),
 });
 export type RouterDecision = z.infer<typeof RouterDecision>;
 
@@ -46,11 +46,11 @@ export const DispatchTrace = record({
   tenant_id: TenantId,
   turn_id: TurnId,
   router: RouterDecision,
-  participants_invoked: z.array(AgentName).default([]),
+  participants_invoked: z._default(z.array(AgentName), []),
   cascade_level: CascadeLevel,
   confidence: Confidence,
   source_health: SourceHealth,
-  fallback_debt: z.boolean().default(false),
+  fallback_debt: z._default(z.boolean(), false),
   audit_ref: NonEmptyText,
   created_at: Timestamp,
 });
@@ -64,7 +64,7 @@ export const DerivedAction = record({
   trace_id: optional(DispatchTraceId),
   action: NonEmptyText,
   risk_class: RiskClass,
-  status: DerivedActionStatus.default('proposed'),
+  status: z._default(DerivedActionStatus, 'proposed'),
   approval_request_id: optional(Uuid),
   approval_status: optional(ApprovalStatus),
   audit_ref: NonEmptyText,
@@ -72,12 +72,12 @@ export const DerivedAction = record({
 });
 export type DerivedAction = z.infer<typeof DerivedAction>;
 
-const unitBudget = () => Integer.gt(0);
+const unitBudget = () => Integer.check(z.gt(0));
 
 /** The tenant's two kill switches; an empty object means both off. */
 export const TenantKillSwitches = record({
-  dispatch: z.boolean().default(false),
-  derived_actions: z.boolean().default(false),
+  dispatch: z._default(z.boolean(), false),
+  derived_actions: z._default(z.boolean(), false),
 });
 export type TenantKillSwitches = z.infer<typeof TenantKillSwitches>;
 
@@ -92,10 +92,10 @@ export type TenantCostCaps = z.infer<typeof TenantCostCaps>;
 /** The tenant's AI configuration; `enabled_cell_ids` null means no list of enabled cells is set. */
 export const TenantAiSettings = strictRecord({
   tenant_id: TenantId,
-  ai_stack_enabled: z.boolean().default(false),
+  ai_stack_enabled: z._default(z.boolean(), false),
   kill_switches: TenantKillSwitches,
   cost_caps: TenantCostCaps,
-  source_permissions: z.array(Text).default([]),
+  source_permissions: z._default(z.array(Text), []),
   enabled_cell_ids: optional(z.array(NonEmptyText)),
   created_at: Timestamp,
   updated_at: optional(Timestamp),
@@ -110,7 +110,7 @@ export const LlmSlot = strictRecord({
   tier: LlmTier,
   alias: NonEmptyText,
   secret_slot_ref: SecretSlotRef,
-  enabled: z.boolean().default(true),
+  enabled: z._default(z.boolean(), true),
   created_at: Timestamp,
 });
 export type LlmSlot = z.infer<typeof LlmSlot>;
@@ -126,7 +126,7 @@ export type CostCaps = z.infer<typeof CostCaps>;
 /** The caps and today's consumption; the caps are declared and reported, not enforced. */
 export const CostCapStatus = strictRecord({
   caps: CostCaps,
-  consumed_today_units: Integer.min(0),
+  consumed_today_units: Integer.check(z.gte(0)),
   enforcement_state: z.literal('declared_not_enforced'),
 });
 export type CostCapStatus = z.infer<typeof CostCapStatus>;
@@ -145,7 +145,7 @@ export type KillSwitchStatus = z.infer<typeof KillSwitchStatus>;
 export const DispatchSanitizer = record({
   truncated: z.boolean(),
   injection_suspected: z.boolean(),
-  signals: z.array(Text).default([]),
+  signals: z._default(z.array(Text), []),
 });
 export type DispatchSanitizer = z.infer<typeof DispatchSanitizer>;
 
@@ -161,7 +161,7 @@ export const CellRun = record({
   layer: Text,
   coordinate: Text,
   cell_id: Text,
-  latency_ms: z.number().min(0),
+  latency_ms: z.number().check(z.gte(0)),
   model_alias: Text,
 });
 export type CellRun = z.infer<typeof CellRun>;
@@ -179,17 +179,17 @@ export const DispatchRunReport = strictRecord({
   tenant_id: TenantId,
   turn_id: optional(TurnId),
   dispatch_trace_id: optional(DispatchTraceId),
-  requested_activations: Integer.min(0),
-  resolved: z.array(ResolvedCoordinate).default([]),
-  dropped_coordinates: z.array(Text).default([]),
-  capped: Integer.min(0).default(0),
-  tool_runs: z.array(Text).default([]),
-  cells_run: z.array(CellRun).default([]),
-  total_llm_calls: Integer.min(0),
-  total_latency_ms: z.number().min(0),
-  estimated_context_tokens: Integer.min(0),
+  requested_activations: Integer.check(z.gte(0)),
+  resolved: z._default(z.array(ResolvedCoordinate), []),
+  dropped_coordinates: z._default(z.array(Text), []),
+  capped: z._default(Integer.check(z.gte(0)), 0),
+  tool_runs: z._default(z.array(Text), []),
+  cells_run: z._default(z.array(CellRun), []),
+  total_llm_calls: Integer.check(z.gte(0)),
+  total_latency_ms: z.number().check(z.gte(0)),
+  estimated_context_tokens: Integer.check(z.gte(0)),
   sanitizer: DispatchSanitizer,
-  degraded_attempts: z.array(DegradedAttempt).default([]),
+  degraded_attempts: z._default(z.array(DegradedAttempt), []),
   source_health_state: SourceHealthState,
   created_at: Timestamp,
 });

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 
 // Every enumeration of the contracts, its values in declared order (`.options` lists them).
 // TenantRole, PolicyRequirementLevel, PolicyDenialReason and MeasurementState belong to the

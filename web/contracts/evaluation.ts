@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { AgentName, Confidence, EvaluationDimension, GeneratedBy } from './enums';
 import { EvaluationSnapshotId, PersonId, TeamId, TenantId } from './identifiers';
 import { Text, Timestamp } from './primitives';
@@ -14,12 +14,12 @@ export const EvaluationSnapshotShape = record({
   period_start: Timestamp,
   period_end: Timestamp,
   dimension: EvaluationDimension,
-  score: z.number().min(0).max(100),
+  score: z.number().check(z.gte(0), z.lte(100)),
   note: optional(Text),
   confidence: Confidence,
   source_health: SourceHealth,
-  created_by_agent: AgentName.default('rex'),
-  generated_by: GeneratedBy.default('ai_draft'),
+  created_by_agent: z._default(AgentName, 'rex'),
+  generated_by: z._default(GeneratedBy, 'ai_draft'),
   created_at: Timestamp,
 });
 export type EvaluationSnapshotShape = z.infer<typeof EvaluationSnapshotShape>;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   ApprovalStatus,
   Confidence,
@@ -45,7 +45,10 @@ import { DeviceContext } from './shared';
 // strict; unlisted fields are dropped.
 
 /** An event of one type: the envelope (type, tenant, time) followed by the type's own fields. */
-function domainEvent<const Type extends string, Shape extends z.ZodRawShape>(type: Type, fields: Shape) {
+function domainEvent<const Type extends string, Shape extends z.core.$ZodLooseShape>(
+  type: Type,
+  fields: Shape,
+) {
   return record({ type: z.literal(type), tenant_id: TenantId, occurred_at: Timestamp, ...fields });
 }
 
@@ -94,7 +97,7 @@ const eventSchemas = [
   domainEvent('evidence.sufficiency_failed', {
     evidence_id: EvidenceId,
     check_id: SufficiencyCheckId,
-    missing: z.array(Text).default([]),
+    missing: z._default(z.array(Text), []),
   }),
   domainEvent('voice_report.transcribed', {
     voice_capture_id: VoiceCaptureId,
@@ -146,9 +149,12 @@ const eventSchemas = [
   }),
 ] as const;
 
-/** The 25 event type names, in their declared order. */
-export const DOMAIN_EVENT_TYPES = eventSchemas.map((schema) => schema.shape.type.value);
-export type DomainEventType = (typeof eventSchemas)[number]['shape']['type']['value'];
+export type DomainEventType = z.output<(typeof eventSchemas)[number]['shape']['type']>;
+
+/** The 25 event type names, in their declared order: each schema's one `type` literal. */
+export const DOMAIN_EVENT_TYPES = eventSchemas.map(
+  (schema) => schema.shape.type.def.values[0] as DomainEventType,
+);
 
 const unknownTypeMessage = `Unknown event type: expected one of ${DOMAIN_EVENT_TYPES.map((type) => `"${type}"`).join(', ')}`;
 

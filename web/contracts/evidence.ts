@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   Confidence,
   EvidenceFormat,
@@ -28,9 +28,9 @@ export const EvidenceRequirement = record({
   tenant_id: TenantId,
   work_item_id: WorkItemId,
   description: NonEmptyText,
-  expected_formats: z.array(EvidenceFormat).default([]),
-  min_count: Integer.gt(0).default(1),
-  required: z.boolean().default(true),
+  expected_formats: z._default(z.array(EvidenceFormat), []),
+  min_count: z._default(Integer.check(z.gt(0)), 1),
+  required: z._default(z.boolean(), true),
   created_at: Timestamp,
 });
 export type EvidenceRequirement = z.infer<typeof EvidenceRequirement>;
@@ -47,7 +47,7 @@ export const Evidence = record({
   submitted_by_person_id: PersonId,
   format: EvidenceFormat,
   sub_level: optional(EvidenceSubLevel),
-  state: EvidenceState.default('received'),
+  state: z._default(EvidenceState, 'received'),
   local_state: optional(EvidenceLocalState),
   source_health: SourceHealth,
   idempotency_key: optional(Text),
@@ -63,7 +63,7 @@ export const EvidenceAsset = record({
   evidence_id: EvidenceId,
   storage_path: NonEmptyText,
   mime_type: NonEmptyText,
-  byte_size: Integer.min(0),
+  byte_size: Integer.check(z.gte(0)),
   file_hash: HexDigest,
   created_at: Timestamp,
 });
@@ -89,10 +89,10 @@ export const SufficiencyCheck = record({
   tenant_id: TenantId,
   evidence_id: EvidenceId,
   passed: z.boolean(),
-  missing: z.array(Text).default([]),
+  missing: z._default(z.array(Text), []),
   confidence: Confidence,
   source_health: SourceHealth,
-  reasons: z.array(Text).default([]),
+  reasons: z._default(z.array(Text), []),
   created_at: Timestamp,
 });
 export type SufficiencyCheck = z.infer<typeof SufficiencyCheck>;
@@ -103,11 +103,11 @@ export const VoiceCapture = record({
   tenant_id: TenantId,
   work_item_id: optional(WorkItemId),
   submitted_by_person_id: PersonId,
-  state: VoiceCaptureState.default('idle'),
+  state: z._default(VoiceCaptureState, 'idle'),
   transcript: optional(Text),
   confidence: optional(Confidence),
   provider_ref: optional(Text),
-  duration_seconds: optional(z.number().min(0)),
+  duration_seconds: optional(z.number().check(z.gte(0))),
   source_health: SourceHealth,
   idempotency_key: optional(Text),
   created_at: Timestamp,

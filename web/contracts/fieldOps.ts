@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   ActorKind,
   CoordinatesSource,
@@ -35,14 +35,14 @@ export const FieldFamily = record({
   id: FieldFamilyId,
   tenant_id: TenantId,
   key: FieldFamilyKey,
-  label_i18n: z.record(z.string(), NonEmptyText).default({}),
+  label_i18n: z._default(z.record(z.string(), NonEmptyText), {}),
   layout_profile: NonEmptyText,
-  allowed_actions: z.array(FieldAction).default([]),
-  default_radius_m: Integer.gt(0),
-  time_windows: z.array(TimeWindow).default([]),
-  evidence_profile: z.array(EvidenceFormat).default([]),
-  registration_point_kinds: z.array(RegistrationPointKind).default([]),
-  active: z.boolean().default(true),
+  allowed_actions: z._default(z.array(FieldAction), []),
+  default_radius_m: Integer.check(z.gt(0)),
+  time_windows: z._default(z.array(TimeWindow), []),
+  evidence_profile: z._default(z.array(EvidenceFormat), []),
+  registration_point_kinds: z._default(z.array(RegistrationPointKind), []),
+  active: z._default(z.boolean(), true),
   created_at: Timestamp,
 });
 export type FieldFamily = z.infer<typeof FieldFamily>;
@@ -59,14 +59,14 @@ export const RegistrationPoint = record({
   kind: RegistrationPointKind,
   lat: Latitude,
   lng: Longitude,
-  radius_m: Integer.gt(0),
-  time_windows: z.array(TimeWindow).default([]),
-  allowed_actions: z.array(FieldAction).default([]),
+  radius_m: Integer.check(z.gt(0)),
+  time_windows: z._default(z.array(TimeWindow), []),
+  allowed_actions: z._default(z.array(FieldAction), []),
   manager_key_ref: optional(SecretSlotRef),
-  coordinates_source: CoordinatesSource.default('manual'),
-  manager_gate_required: z.boolean().default(false),
+  coordinates_source: z._default(CoordinatesSource, 'manual'),
+  manager_gate_required: z._default(z.boolean(), false),
   source_health: SourceHealth,
-  status: RegistrationPointStatus.default('active'),
+  status: z._default(RegistrationPointStatus, 'active'),
   created_at: Timestamp,
   updated_at: optional(Timestamp),
 });
@@ -77,7 +77,7 @@ export const Shift = record({
   id: ShiftId,
   tenant_id: TenantId,
   person_id: PersonId,
-  status: ShiftStatus.default('not_started'),
+  status: z._default(ShiftStatus, 'not_started'),
   started_at: optional(Timestamp),
   ended_at: optional(Timestamp),
   check_in_location: optional(GeoPoint),
@@ -102,8 +102,8 @@ export type ShiftEvent = z.infer<typeof ShiftEvent>;
 
 /** The geofence part of a field rule evaluation. */
 export const GeofenceEvaluation = record({
-  distance_m: Integer.min(0),
-  radius_m: Integer.gt(0),
+  distance_m: Integer.check(z.gte(0)),
+  radius_m: Integer.check(z.gt(0)),
   in_range: z.boolean(),
 });
 export type GeofenceEvaluation = z.infer<typeof GeofenceEvaluation>;
@@ -111,7 +111,7 @@ export type GeofenceEvaluation = z.infer<typeof GeofenceEvaluation>;
 /** The time-window part of a field rule evaluation; `matched` must be present, null when no window held the event. */
 export const WindowEvaluation = record({
   in_window: z.boolean(),
-  matched: TimeWindow.nullable(),
+  matched: z.nullable(TimeWindow),
 });
 export type WindowEvaluation = z.infer<typeof WindowEvaluation>;
 
@@ -140,9 +140,9 @@ export const FieldEvent = record({
   offline_created_at: optional(Timestamp),
   synced_at: Timestamp,
   status: FieldEventStatus,
-  flag_reasons: z.array(FieldFlagReason).default([]),
+  flag_reasons: z._default(z.array(FieldFlagReason), []),
   rule: FieldRuleEvaluation,
-  evidence_refs: z.array(Uuid).default([]),
+  evidence_refs: z._default(z.array(Uuid), []),
   source_health: SourceHealth,
   idempotency_key: optional(IdempotencyKey),
   approval_request_id: optional(Uuid),

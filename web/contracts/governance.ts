@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   AccessType,
   ActorKind,
@@ -34,7 +34,7 @@ export const PolicyActor = record({
   kind: ActorKind,
   agent: optional(AgentName),
   tenant_id: TenantId,
-  roles: z.array(Text).default([]),
+  roles: z._default(z.array(Text), []),
 });
 export type PolicyActor = z.infer<typeof PolicyActor>;
 
@@ -56,8 +56,8 @@ export const AgentAccessGrant = strictRecord({
   tenant_id: TenantId,
   name: NonEmptyText,
   access_type: AccessType,
-  tenant_scope: z.array(TenantScope).default([]),
-  permissions: z.array(NonEmptyText).default([]),
+  tenant_scope: z._default(z.array(TenantScope), []),
+  permissions: z._default(z.array(NonEmptyText), []),
   risk_class: RiskClass,
   validity: GrantValidity,
   expires_at: optional(Timestamp),
@@ -65,7 +65,7 @@ export const AgentAccessGrant = strictRecord({
   key_fingerprint: NonEmptyText,
   mcp_url: optional(Url),
   rest_base: optional(Url),
-  status: GrantStatus.default('active'),
+  status: z._default(GrantStatus, 'active'),
   created_by: PersonId,
   created_at: Timestamp,
   revoked_at: optional(Timestamp),
@@ -93,7 +93,7 @@ export const SourceConnection = record({
   tenant_id: TenantId,
   name: NonEmptyText,
   kind: NonEmptyText,
-  current_health: SourceHealthState.default('disconnected'),
+  current_health: z._default(SourceHealthState, 'disconnected'),
   created_at: Timestamp,
 });
 export type SourceConnection = z.infer<typeof SourceConnection>;
@@ -105,7 +105,7 @@ export const SourceHealthChange = record({
   connection_id: SourceConnectionId,
   state: SourceHealthState,
   previous_state: optional(SourceHealthState),
-  freshness_seconds: optional(Integer.min(0)),
+  freshness_seconds: optional(Integer.check(z.gte(0))),
   note: optional(Text),
   created_at: Timestamp,
 });
@@ -118,8 +118,8 @@ export const ImportMapping = record({
   source_connection_id: optional(SourceConnectionId),
   name: NonEmptyText,
   target_entity: NonEmptyText,
-  column_map: z.record(z.string(), Text).default({}),
-  status: ImportMappingStatus.default('draft'),
+  column_map: z._default(z.record(z.string(), Text), {}),
+  status: z._default(ImportMappingStatus, 'draft'),
   created_at: Timestamp,
 });
 export type ImportMapping = z.infer<typeof ImportMapping>;
@@ -133,7 +133,7 @@ export const AuditEvent = record({
   action: NonEmptyText,
   risk_class: optional(RiskClass),
   audit_ref: NonEmptyText,
-  payload: JsonMap.default({}),
+  payload: z._default(JsonMap, {}),
   created_at: Timestamp,
 });
 export type AuditEvent = z.infer<typeof AuditEvent>;
@@ -146,6 +146,6 @@ export const AuditQuery = strictRecord({
   from: Timestamp,
   to: Timestamp,
   action_prefix: optional(NonEmptyText),
-  limit: Integer.min(1).max(AUDIT_QUERY_MAX_LIMIT).default(AUDIT_QUERY_MAX_LIMIT),
+  limit: z._default(Integer.check(z.gte(1), z.lte(AUDIT_QUERY_MAX_LIMIT)), AUDIT_QUERY_MAX_LIMIT),
 });
 export type AuditQuery = z.infer<typeof AuditQuery>;

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { z } from 'zod';
 import { confidenceCeilingFor } from './confidence';
 import { SourceHealthState } from './enums';
 import { buildIdempotencyKey } from './idempotency';
+import { ValidationError } from './record';
 import { SAMPLE_IDS } from '../testing/contractsTestkit';
 
 describe('confidenceCeilingFor', () => {
@@ -41,7 +41,7 @@ describe('buildIdempotencyKey', () => {
       { tenant_id: SAMPLE_IDS.tenant, kind: 'turn', naturalKey: 'n'.repeat(160) },
     ],
   ])('raises the validation error for a key %s', (_label, parts) => {
-    expect(() => buildIdempotencyKey(parts)).toThrow(z.ZodError);
+    expect(() => buildIdempotencyKey(parts)).toThrow(ValidationError);
   });
 
   it('accepts a key of exactly 8 characters', () => {

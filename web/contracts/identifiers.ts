@@ -1,4 +1,4 @@
-import type { z } from 'zod';
+import type { z } from './zodMini';
 import { Uuid } from './primitives';
 
 // Each record type with an `id` has its own identifier type. At run time every one is validated

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { MembershipStatus } from './enums';
 import { AreaId, MembershipId, PersonId, PositionId, TeamId, TenantId } from './identifiers';
 import { Email, NonEmptyText, Text, Timestamp } from './primitives';
@@ -30,8 +30,8 @@ export const Membership = record({
   id: MembershipId,
   tenant_id: TenantId,
   person_id: PersonId,
-  roles: z.array(Text).default([]),
-  status: MembershipStatus.default('active'),
+  roles: z._default(z.array(Text), []),
+  status: z._default(MembershipStatus, 'active'),
   created_at: Timestamp,
 });
 export type Membership = z.infer<typeof Membership>;

@@ -1,4 +1,4 @@
-import type { z } from 'zod';
+import { z } from './zodMini';
 import { OutboxKind, OutboxPriority, OutboxReceiptStatus, OutboxState } from './enums';
 import { OutboxReceiptId, TenantId } from './identifiers';
 import { IdempotencyKey, Integer, JsonValue, NonEmptyText, Text, Timestamp, Uuid } from './primitives';
@@ -13,11 +13,11 @@ export const OutboxEntry = record({
   idempotency_key: IdempotencyKey,
   tenant_id: TenantId,
   kind: OutboxKind,
-  priority: OutboxPriority.default('normal'),
+  priority: z._default(OutboxPriority, 'normal'),
   state: OutboxState,
-  payload: JsonValue.optional(),
+  payload: z.optional(JsonValue),
   created_at: Timestamp,
-  attempts: Integer.min(0).default(0),
+  attempts: z._default(Integer.check(z.gte(0)), 0),
   last_error: optional(Text),
 });
 export type OutboxEntry = z.infer<typeof OutboxEntry>;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import {
   ActorKind,
   CheckpointStatus,
@@ -22,7 +22,7 @@ export const Goal = record({
   title: NonEmptyText,
   description: optional(Text),
   period_kind: PeriodKind,
-  status: GoalStatus.default('draft'),
+  status: z._default(GoalStatus, 'draft'),
   created_at: Timestamp,
 });
 export type Goal = z.infer<typeof Goal>;
@@ -54,11 +54,11 @@ export const Checkpoint = record({
   period_end: Timestamp,
   expected_value: z.number(),
   actual_value: optional(z.number()),
-  drift_class: DriftClass.default('none'),
+  drift_class: z._default(DriftClass, 'none'),
   rex_review_id: optional(Uuid),
   merlin_projection_id: optional(Uuid),
   source_health: SourceHealth,
-  status: CheckpointStatus.default('open'),
+  status: z._default(CheckpointStatus, 'open'),
   created_at: Timestamp,
 });
 export type Checkpoint = z.infer<typeof Checkpoint>;
@@ -71,8 +71,8 @@ export const Plan = record({
   title: NonEmptyText,
   horizon_start: Timestamp,
   horizon_end: Timestamp,
-  status: PlanStatus.default('draft'),
-  drafted_by: ActorKind.default('human'),
+  status: z._default(PlanStatus, 'draft'),
+  drafted_by: z._default(ActorKind, 'human'),
   created_at: Timestamp,
 });
 export type Plan = z.infer<typeof Plan>;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 
 // Value types shared by every contract record. Format, length and range faults are reported as
 // continuing issues, so a record's own rules still run beside them (see record.ts); only a wrong
@@ -10,8 +10,8 @@ export type Text = z.infer<typeof Text>;
 
 /**
  * A string whose length, counted in UTF-16 code units as `String.length` counts it, lies between
- * `min` and `max` inclusive. Use this rather than zod's string `.min()`/`.max()`, which count code
- * points: an emoji is two units here and one for zod.
+ * `min` and `max` inclusive. Use this rather than zod's `z.minLength()`/`z.maxLength()`, which
+ * count code points: an emoji is two units here and one for zod.
  */
 export function boundedText(min: number, max: number = Number.POSITIVE_INFINITY) {
   return z.string().check((payload) => {
@@ -106,10 +106,10 @@ export type Timestamp = z.infer<typeof Timestamp>;
 export const IdempotencyKey = boundedText(8, 200);
 export type IdempotencyKey = z.infer<typeof IdempotencyKey>;
 
-export const Latitude = z.number().min(-90).max(90);
+export const Latitude = z.number().check(z.gte(-90), z.lte(90));
 export type Latitude = z.infer<typeof Latitude>;
 
-export const Longitude = z.number().min(-180).max(180);
+export const Longitude = z.number().check(z.gte(-180), z.lte(180));
 export type Longitude = z.infer<typeof Longitude>;
 
 const CLOCK_TIME_PATTERN = /^\d{2}:\d{2}$/;
@@ -154,7 +154,7 @@ export const HexDigest = formattedText(
 );
 export type HexDigest = z.infer<typeof HexDigest>;
 
-/** Any JSON value, null included. As a record field, declare it `JsonValue.optional()` so an absent one stays absent. */
+/** Any JSON value, null included. As a record field, declare it `z.optional(JsonValue)` so an absent one stays absent. */
 export const JsonValue = z.unknown();
 export type JsonValue = z.infer<typeof JsonValue>;
 

@@ -1,7 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import { z } from 'zod';
+import { z } from './zodMini';
 import { Integer, JsonValue, NonEmptyText, Text, Timestamp, Uuid } from './primitives';
-import { describeIssues, optional, pathSegments, record, strictRecord, withRules } from './record';
+import {
+  describeIssues,
+  optional,
+  pathSegments,
+  record,
+  strictRecord,
+  ValidationError,
+  withRules,
+} from './record';
 import { issuesOf, SAMPLE_IDS, SAMPLE_TIME, without } from '../testing/contractsTestkit';
 
 // A small record exercising every convention: required, optional, defaulted, any-JSON and nested
@@ -12,10 +20,10 @@ const probeShape = {
   id: Uuid,
   name: NonEmptyText,
   note: optional(Text),
-  tags: z.array(Text).default([]),
-  status: z.enum(['draft', 'active']).default('draft'),
-  count: Integer.min(0),
-  payload: JsonValue.optional(),
+  tags: z._default(z.array(Text), []),
+  status: z._default(z.enum(['draft', 'active']), 'draft'),
+  count: Integer.check(z.gte(0)),
+  payload: z.optional(JsonValue),
   inner: optional(Inner),
   at: Timestamp,
 };
@@ -194,8 +202,8 @@ describe('the validation error', () => {
     } catch (error) {
       caught = error;
     }
-    expect(caught).toBeInstanceOf(z.ZodError);
-    expect(describeIssues(caught as z.ZodError).map((issue) => issue.path)).toEqual([
+    expect(caught).toBeInstanceOf(ValidationError);
+    expect(describeIssues(caught as ValidationError).map((issue) => issue.path)).toEqual([
       'id',
       'name',
       'count',

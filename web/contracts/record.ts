@@ -1,26 +1,26 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 
 // How every contract record is declared and validated:
 // - fields appear in the output in the order of the shape;
 // - `optional(schema)` accepts absent or null and turns absent into null;
-// - `schema.default(value)` fills only an absent field: an explicit null still fails the field;
+// - `z._default(schema, value)` fills only an absent field: an explicit null still fails the field;
 // - `record` drops unlisted fields, `strictRecord` refuses them with one issue naming them all;
 // - `withRules` adds record-level rules, each with its own path and message, evaluated only when
 //   no field has a structural fault (see `isStructuralFault`).
 
 /** A record that accepts unlisted fields and drops them from the validated result. */
-export function record<Shape extends z.ZodRawShape>(shape: Shape) {
+export function record<Shape extends z.core.$ZodLooseShape>(shape: Shape) {
   return z.object(shape);
 }
 
 /** A record that refuses unlisted fields: one `unrecognized_keys` issue that names every one of them. */
-export function strictRecord<Shape extends z.ZodRawShape>(shape: Shape) {
+export function strictRecord<Shape extends z.core.$ZodLooseShape>(shape: Shape) {
   return z.strictObject(shape);
 }
 
 /** An optional field: absent or null, absent becoming null. */
-export function optional<T extends z.ZodType>(schema: T) {
-  return schema.nullable().default(null);
+export function optional<T extends z.ZodMiniType>(schema: T) {
+  return z._default(z.nullable(schema), null);
 }
 
 // Issue codes that mean a value does not have the shape the record needs: a wrong JSON type, a
@@ -83,32 +83,34 @@ export function pathSegments(path: string): (string | number)[] {
  * rely on every field having its declared JSON type; format, length and range faults do not stop
  * them, and both kinds of issue are reported together.
  */
-export function withRules<S extends z.ZodType>(schema: S, rules: readonly RecordRule<z.output<S>>[]): S {
-  return schema.superRefine(
-    (value, ctx) => {
-      for (const rule of rules) {
-        if (typeof rule === 'function') {
-          rule(value, ctx.issues);
-        } else if (rule.violatedBy(value)) {
-          ctx.issues.push({
-            code: 'custom',
-            path: pathSegments(rule.path),
-            message: rule.message,
-            input: value,
-            continue: true,
-          });
+export function withRules<S extends z.ZodMiniType>(schema: S, rules: readonly RecordRule<z.output<S>>[]): S {
+  return schema.check(
+    z.superRefine(
+      (value, ctx) => {
+        for (const rule of rules) {
+          if (typeof rule === 'function') {
+            rule(value, ctx.issues);
+          } else if (rule.violatedBy(value)) {
+            ctx.issues.push({
+              code: 'custom',
+              path: pathSegments(rule.path),
+              message: rule.message,
+              input: value,
+              continue: true,
+            });
+          }
         }
-      }
-    },
-    { when: (payload) => rulesMayRun(payload.issues) },
+      },
+      { when: (payload) => rulesMayRun(payload.issues) },
+    ),
   );
 }
 
 /** The validation error that `parse` raises: one error carrying every issue. */
-export const ValidationError = z.ZodError;
-export type ValidationError = z.ZodError;
+export const ValidationError = z.core.$ZodError;
+export type ValidationError = z.core.$ZodError;
 
 /** A validation error's issues with their paths written with dots, as the contracts name them. */
-export function describeIssues(error: z.ZodError): { path: string; message: string }[] {
+export function describeIssues(error: ValidationError): { path: string; message: string }[] {
   return error.issues.map((issue) => ({ path: issue.path.map(String).join('.'), message: issue.message }));
 }

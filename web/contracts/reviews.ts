@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { AgentName, Confidence, DriftClass, RexVerdict, ScenarioKind } from './enums';
 import {
   CheckpointId,
@@ -22,13 +22,13 @@ export const RexReview = record({
   checkpoint_id: optional(CheckpointId),
   evidence_id: optional(EvidenceId),
   verdict: RexVerdict,
-  drift_class: DriftClass.default('none'),
+  drift_class: z._default(DriftClass, 'none'),
   confidence: Confidence,
-  missing_evidence: z.array(Text).default([]),
+  missing_evidence: z._default(z.array(Text), []),
   explanation: NonEmptyText,
   recommended_action: optional(Text),
   source_health: SourceHealth,
-  created_by_agent: AgentName.default('rex'),
+  created_by_agent: z._default(AgentName, 'rex'),
   created_at: Timestamp,
 });
 export type RexReview = z.infer<typeof RexReview>;
@@ -37,7 +37,7 @@ export type RexReview = z.infer<typeof RexReview>;
 export const ProjectionScenario = record({
   kind: ScenarioKind,
   narrative: NonEmptyText,
-  assumptions: z.array(Text).default([]),
+  assumptions: z._default(z.array(Text), []),
   confidence: Confidence,
 });
 export type ProjectionScenario = z.infer<typeof ProjectionScenario>;
@@ -48,12 +48,12 @@ export const MerlinProjection = record({
   tenant_id: TenantId,
   goal_id: optional(GoalId),
   checkpoint_id: optional(CheckpointId),
-  scenarios: z.array(ProjectionScenario).min(1),
+  scenarios: z.array(ProjectionScenario).check(z.minLength(1)),
   recommended_action: optional(Text),
-  sources_used: z.array(Text).default([]),
+  sources_used: z._default(z.array(Text), []),
   confidence: Confidence,
   source_health: SourceHealth,
-  created_by_agent: AgentName.default('merlin'),
+  created_by_agent: z._default(AgentName, 'merlin'),
   created_at: Timestamp,
 });
 export type MerlinProjection = z.infer<typeof MerlinProjection>;
@@ -67,10 +67,10 @@ export const Scenario = record({
   checkpoint_id: optional(CheckpointId),
   kind: ScenarioKind,
   narrative: NonEmptyText,
-  assumptions: z.array(Text).default([]),
+  assumptions: z._default(z.array(Text), []),
   confidence: Confidence,
   source_health: SourceHealth,
-  created_by_agent: AgentName.default('merlin'),
+  created_by_agent: z._default(AgentName, 'merlin'),
   created_at: Timestamp,
 });
 export type Scenario = z.infer<typeof Scenario>;

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { ScopeLevel, SourceHealthState, SyncState } from './enums';
 import { AreaId, PersonId, SourceConnectionId, TeamId, TenantId } from './identifiers';
 import {
@@ -18,7 +18,7 @@ import { optional, record } from './record';
 export const SourceHealth = record({
   state: SourceHealthState,
   as_of: Timestamp,
-  freshness_seconds: optional(Integer.min(0)),
+  freshness_seconds: optional(Integer.check(z.gte(0))),
   connection_id: optional(SourceConnectionId),
 });
 export type SourceHealth = z.infer<typeof SourceHealth>;
@@ -27,7 +27,7 @@ export type SourceHealth = z.infer<typeof SourceHealth>;
 export const GeoPoint = record({
   lat: Latitude,
   lng: Longitude,
-  accuracy_m: optional(z.number().min(0)),
+  accuracy_m: optional(z.number().check(z.gte(0))),
   captured_at: Timestamp,
   source_health: SourceHealth,
 });
@@ -35,7 +35,7 @@ export type GeoPoint = z.infer<typeof GeoPoint>;
 
 /** A weekly window during which a field action is allowed; `dow` 0..6 is the day of the week. */
 export const TimeWindow = record({
-  dow: Integer.min(0).max(6),
+  dow: Integer.check(z.gte(0), z.lte(6)),
   start: ClockTime,
   end: ClockTime,
 });

@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from './zodMini';
 import { ActorKind, WorkItemEventType, WorkItemPriority, WorkItemStatus } from './enums';
 import {
   AreaId,
@@ -25,9 +25,9 @@ export const WorkItem = record({
   title: NonEmptyText,
   objective: optional(Text),
   close_criteria: optional(Text),
-  priority: WorkItemPriority.default('medium'),
-  status: WorkItemStatus.default('assigned'),
-  progress_pct: Integer.min(0).max(100).default(0),
+  priority: z._default(WorkItemPriority, 'medium'),
+  status: z._default(WorkItemStatus, 'assigned'),
+  progress_pct: z._default(Integer.check(z.gte(0), z.lte(100)), 0),
   created_at: Timestamp,
   updated_at: Timestamp,
 });
@@ -35,7 +35,7 @@ export type WorkItem = z.infer<typeof WorkItem>;
 
 /** One numbered step of an execution specification. */
 export const ExecutionStep = record({
-  n: Integer.gt(0),
+  n: Integer.check(z.gt(0)),
   text: NonEmptyText,
 });
 export type ExecutionStep = z.infer<typeof ExecutionStep>;
@@ -47,9 +47,9 @@ export const WorkItemExecutionSpec = record({
   work_item_id: WorkItemId,
   scheduled_start: optional(Timestamp),
   scheduled_end: optional(Timestamp),
-  time_estimate_min: optional(Integer.min(0)),
-  time_actual_min: optional(Integer.min(0)),
-  steps: z.array(ExecutionStep).default([]),
+  time_estimate_min: optional(Integer.check(z.gte(0))),
+  time_actual_min: optional(Integer.check(z.gte(0))),
+  steps: z._default(z.array(ExecutionStep), []),
   instructions: optional(Text),
   area_label: optional(Text),
   characteristics: optional(Text),
@@ -81,7 +81,7 @@ export const WorkItemEvent = record({
   event_type: WorkItemEventType,
   actor_id: Uuid,
   actor_kind: ActorKind,
-  payload: JsonMap.default({}),
+  payload: z._default(JsonMap, {}),
   source_health: optional(SourceHealth),
   idempotency_key: optional(Text),
   created_at: Timestamp,

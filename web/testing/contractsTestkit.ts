@@ -1,4 +1,4 @@
-import type { z } from 'zod';
+import type { z } from 'zod/mini';
 
 // Helpers for the contract tests: a record's issues as dotted paths, codes and messages.
 
@@ -9,7 +9,7 @@ export interface FoundIssue {
 }
 
 /** Every issue that validating `value` against `schema` raises; empty when it validates. */
-export function issuesOf(schema: z.ZodType, value: unknown): FoundIssue[] {
+export function issuesOf(schema: z.ZodMiniType, value: unknown): FoundIssue[] {
   const result = schema.safeParse(value);
   if (result.success) return [];
   return result.error.issues.map((issue) => ({
@@ -20,7 +20,7 @@ export function issuesOf(schema: z.ZodType, value: unknown): FoundIssue[] {
 }
 
 /** The dotted paths of the issues raised, in order. */
-export function issuePaths(schema: z.ZodType, value: unknown): string[] {
+export function issuePaths(schema: z.ZodMiniType, value: unknown): string[] {
   return issuesOf(schema, value).map((issue) => issue.path);
 }
 

@@ -1,7 +1,7 @@
 // Runs without a page window at all (Node), as during server-side tooling: every facade operation
 // must be a quiet no-op.
 import { describe, expect, it } from 'vitest';
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import {
   hydrateSessionSecret,
   invokeNative,

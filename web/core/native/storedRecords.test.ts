@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import { breakStorageMethods, denyStorageAccess } from '../../testing/storageFaults';
 import { readStoredRecord, writeStoredRecord } from './storedRecords';
 
@@ -64,7 +64,7 @@ describe('readStoredRecord', () => {
   });
 
   it('replaces a nested default as a whole instead of merging into it', () => {
-    const limits = z.object({ limits: z.object({ tokens: z.number(), turns: z.number().optional() }) });
+    const limits = z.object({ limits: z.object({ tokens: z.number(), turns: z.optional(z.number()) }) });
     localStorage.setItem(key, '{"limits": {"tokens": 10}}');
     expect(readStoredRecord(key, { limits: { tokens: 1, turns: 2 } }, limits)).toEqual({
       limits: { tokens: 10 },

@@ -1,10 +1,10 @@
 // Small settings records kept as JSON in the page's local storage, so they outlive the run.
 
-import type { z } from 'zod';
+import type { z } from 'zod/mini';
 import { pageStorage } from './webStorage';
 
 /** The schema of a stored settings record: an object whose fields are each checked on reading. */
-export type StoredRecordSchema = z.ZodObject<Record<string, z.ZodType>>;
+export type StoredRecordSchema = z.ZodMiniObject<Record<string, z.ZodMiniType>>;
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);

@@ -10,7 +10,8 @@ interface TopBarProps {
   tenantControl: ReactNode;
   theme: ShellTheme;
   onToggleTheme: () => void;
-  alertCount: number;
+  /** The number on the alert button; null draws the button without it. */
+  alertCount: number | null;
   alertsOpen: boolean;
   onOpenAlerts: () => void;
   settingsOpen: boolean;
@@ -34,7 +35,7 @@ export function TopBar(props: TopBarProps) {
           onClick={props.onOpenAlerts}
         >
           <TriangleAlert size={18} aria-hidden="true" />
-          <span>{props.alertCount}</span>
+          {props.alertCount !== null && <span>{props.alertCount}</span>}
         </button>
         <button
           type="button"

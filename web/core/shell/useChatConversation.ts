@@ -6,7 +6,6 @@ import {
 } from '../../services/backend/surfaceStatus';
 import type { ChatTurn } from '../../services/chat/chatTurn';
 import type { LlmRuntime } from '../../services/chat/llmRuntime';
-import { submitTurn } from '../../services/chat/submitTurn';
 
 export interface ChatConversation {
   draft: string;
@@ -33,15 +32,18 @@ export function useChatConversation(paused: boolean, llmRuntime: LlmRuntime): Ch
     const text = draft.trim();
     if (!text) return;
     setChatStatus(pendingSurfaceStatus('chat'));
-    void submitTurn(text, llmRuntime).then((reply) => {
-      setChatStatus(reply.status);
-      setTurns((earlier) => [
-        ...earlier,
-        { author: 'user', text, context: 'Tavio' },
-        { author: 'solvane', text: reply.data.text, context: reply.data.context },
-      ]);
-      setDraft('');
-    });
+    // The reply pipeline builds turns from the demo fixtures; it is loaded with the first send.
+    void import('../../services/chat/submitTurn')
+      .then(({ submitTurn }) => submitTurn(text, llmRuntime))
+      .then((reply) => {
+        setChatStatus(reply.status);
+        setTurns((earlier) => [
+          ...earlier,
+          { author: 'user', text, context: 'Tavio' },
+          { author: 'solvane', text: reply.data.text, context: reply.data.context },
+        ]);
+        setDraft('');
+      });
   }, [paused, draft, llmRuntime]);
 
   const resetChat = useCallback(() => {

@@ -32,9 +32,13 @@ export class ShellPage {
     return shell;
   }
 
-  /** Wait until the shell has drawn its rail and run its start-up effects. */
+  /**
+   * Wait until the shell has drawn its rail, filled in the frame content it loads after its first
+   * paint (the alert number is the sign), and run its start-up effects.
+   */
   async settled() {
     await this.rail.locator('.nav-list button.active').waitFor();
+    await this.alertBadge.waitFor();
     await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
   }
 

@@ -248,32 +248,37 @@ export const alwaysDarkSelectors = [
   '.dark-alerts',
 ];
 
-/** Each surface's fragment and the name its built stylesheet starts with. */
+/** Each surface's fragment and the label of its rail button. */
 const surfaces = [
-  ['welcome', 'WelcomeSurface'],
-  ['chat-principal', 'CommandCenterSurface'],
-  ['escenarios', 'EscenariosSurface'],
-  ['field-core', 'FieldCoreSurface'],
-  ['workspace', 'WorkspaceSurface'],
-  ['lienzo', 'LienzoSurface'],
-  ['bitacora', 'BitacoraSurface'],
-  ['gestor', 'GestorSurface'],
-  ['evaluacion', 'EvaluacionSurface'],
+  ['welcome', 'Welcome'],
+  ['chat-principal', 'Chat Principal'],
+  ['escenarios', 'Escenarios'],
+  ['field-core', 'Field Core'],
+  ['workspace', 'Workspace'],
+  ['lienzo', 'Lienzo'],
+  ['bitacora', 'Bitácora'],
+  ['gestor', 'Gestor'],
+  ['evaluacion', 'Evaluación'],
 ];
 
 /**
- * Shows every surface once and waits for its stylesheet, then returns to the view the page was on:
- * the sampler draws classes of every surface at once, and each stylesheet arrives with its surface.
+ * Shows every surface once and waits until it has drawn, then returns to the view the page was on:
+ * the sampler draws classes of every surface at once, and a surface's stylesheet is in place before
+ * its module draws it. The rail marks the new view in the same update that shows the surface or,
+ * while its module is still arriving, an empty content area; so a marked button over a filled
+ * content area means the surface is there, however the build splits its files.
  */
 async function loadEverySurfaceStyle(page) {
   const start = await page.evaluate(() => window.location.hash);
-  for (const [fragment, styleName] of surfaces) {
+  for (const [fragment, label] of surfaces) {
     await page.evaluate((hash) => {
       window.location.hash = hash;
     }, fragment);
     await page.waitForFunction(
-      (name) => document.querySelector(`link[rel="stylesheet"][href*="/${name}-"]`) !== null,
-      styleName,
+      (name) =>
+        document.querySelector('.nav-list button.active')?.getAttribute('aria-label') === name &&
+        document.querySelector('main.canvas-wrap')?.firstElementChild != null,
+      label,
     );
   }
   await page.evaluate((hash) => {

@@ -2,7 +2,7 @@
 // to use and whether a key was given; the key itself lives only in the session-secret store and its
 // per-session copy, never in this record.
 
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import {
   hydrateSessionSecret,
   persistCredential,
@@ -19,11 +19,11 @@ export const llmRuntimeStorageKey = 'solvane:llmRuntime';
 const apiKeySessionKey = sessionSecretStorageKey('llmApiKey');
 
 const LlmRuntimeRecord = z.object({
-  baseUrl: z.string().transform((text) => text.trim()),
+  baseUrl: z.string().check(z.trim()),
   hasApiKey: z.boolean(),
-  model: z.string().transform((text) => text.trim()),
+  model: z.string().check(z.trim()),
   provider: z.enum(llmProviderValues),
-  updatedAt: z.string().nullable(),
+  updatedAt: z.nullable(z.string()),
 });
 
 export interface LlmRuntime {

@@ -1,7 +1,7 @@
 // Whether the owner gave a token for the private release repository. Only the flag and its time are
 // kept in local storage; the token itself is a session secret.
 
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import {
   hydrateSessionSecret,
   persistCredential,
@@ -18,7 +18,7 @@ const tokenSessionKey = sessionSecretStorageKey('githubReleaseToken');
 
 const ReleaseAccessRecord = z.object({
   hasToken: z.boolean(),
-  updatedAt: z.string().nullable(),
+  updatedAt: z.nullable(z.string()),
 });
 
 export interface ReleaseAccess {

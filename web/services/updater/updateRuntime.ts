@@ -1,7 +1,7 @@
 // The update card's last outcome, kept in local storage so it outlives the run (an install
 // restarts the program, which then shows the state it was saved in).
 
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import { readStoredRecord, writeStoredRecord } from '../../core/native';
 
 export const updateRuntimeKey = 'solvane:updateRuntime';
@@ -21,8 +21,8 @@ export type InstallState = (typeof installStates)[number];
 const updateRuntimeSchema = z.object({
   currentVersion: z.string(),
   installState: z.enum(installStates),
-  lastCheckedAt: z.string().nullable(),
-  latestVersion: z.string().nullable(),
+  lastCheckedAt: z.nullable(z.string()),
+  latestVersion: z.nullable(z.string()),
   message: z.string(),
 });
 

@@ -2,7 +2,7 @@
 // failures are not softened here: a rejected check is what sends the update check to the
 // release service, and a rejected install is what the card reports.
 
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import { loadNativeBridge, type NativeBridgeModule } from '../../core/native';
 
 /** A progress message of a download, as the host sends it on the call's channel. */
@@ -17,11 +17,11 @@ export interface UpdateRequestOptions {
 }
 
 const updateMetadataSchema = z.object({
-  rid: z.number().int(),
+  rid: z.number().check(z.int()),
   currentVersion: z.string(),
   version: z.string(),
-  date: z.string().nullable().optional(),
-  body: z.string().nullable().optional(),
+  date: z.optional(z.nullable(z.string())),
+  body: z.optional(z.nullable(z.string())),
   rawJson: z.unknown(),
 });
 

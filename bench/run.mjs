@@ -64,6 +64,7 @@ async function startAndIdle(binary, env, paintStamp) {
       documentReceived: since(reported.documentReceived),
       scriptsRun: since(reported.scriptsRun),
       pageLoaded: since(reported.loaded),
+      shellDrawn: since(reported.shellDrawn),
     };
   } finally {
     await run.stop();
@@ -230,6 +231,7 @@ async function main() {
   addRow({ figure: '  our page: document received', ours: pick(windows.ours, 'documentReceived'), format: unit.ms });
   addRow({ figure: '  our page: parsed, module scripts run', ours: pick(windows.ours, 'scriptsRun'), format: unit.ms });
   addRow({ figure: '  our page: load event done', ours: pick(windows.ours, 'pageLoaded'), format: unit.ms });
+  addRow({ figure: '  our page: shell committed by React', ours: pick(windows.ours, 'shellDrawn'), format: unit.ms });
 
   const invoke = summary(bridge.invoke);
   const raw = summary(bridge.raw);

@@ -1,5 +1,5 @@
 import type { WorkspaceTabKey } from '@solvane/contracts';
-import { lazy, Suspense, useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { SettingsPanel } from '../core/overlays/SettingsPanel';
 import { ProjectAddForm } from '../core/shell/ProjectAddForm';
 import { ShellContext, type ShellState } from '../core/shell/shellContext';
@@ -25,6 +25,8 @@ const DemoAlertOverlay = lazy(() => import('../core/overlays/DemoAlertOverlay'))
 
 /** The console's single root view: frame, top bar, side rail and one surface at a time. */
 export function AppShell() {
+  // The shell's first commit, as a user-timing mark that start-up profiles (and the bench) read.
+  useLayoutEffect(() => void performance.mark('solvane:shell-drawn'), []);
   const { view, navigate } = useViewNavigation();
   const [theme, setTheme] = useState<ShellTheme>('day');
   const [paused, setPaused] = useState(false);

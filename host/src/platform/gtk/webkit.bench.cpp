@@ -42,8 +42,10 @@ constexpr std::string_view kFirstPaintBody = R"JS(
   // its module scripts run, and loaded.
   const [navigation] = performance.getEntriesByType('navigation');
   const at = (offset) => (navigation && offset > 0 ? performance.timeOrigin + offset : -1);
+  const [drawn] = performance.getEntriesByName('solvane:shell-drawn');
   return JSON.stringify({
     paint,
+    shellDrawn: drawn ? performance.timeOrigin + drawn.startTime : -1,
     validation,
     navigationStart: performance.timeOrigin,
     documentReceived: at(navigation?.responseEnd),

@@ -37,8 +37,7 @@ std::vector<std::string> first_load_set() {
     if (!page) return paths;
     const std::regex named(R"re((?:src|href)="(/[^"]+)")re");
     const std::string& html = page.value().body;
-    for (auto match = std::sregex_iterator(html.begin(), html.end(), named); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), named); match != std::sregex_iterator(); ++match) {
         paths.push_back((*match)[1].str());
     }
     return paths;
@@ -70,9 +69,9 @@ void PrintTableSize() {
         stored += file.compressed.size();
         served += file.original_size;
     }
-    std::fprintf(stderr, "embedded front end: %zu files, %.1f KB stored, %.1f KB served (%.0f%%)\n", table().files.size(),
-                static_cast<double>(stored) / 1024.0, static_cast<double>(served) / 1024.0,
-                served == 0 ? 0.0 : 100.0 * static_cast<double>(stored) / static_cast<double>(served));
+    std::fprintf(stderr, "embedded front end: %zu files, %.1f KB stored, %.1f KB served (%.0f%%)\n",
+                 table().files.size(), static_cast<double>(stored) / 1024.0, static_cast<double>(served) / 1024.0,
+                 served == 0 ? 0.0 : 100.0 * static_cast<double>(stored) / static_cast<double>(served));
 }
 
 }  // namespace

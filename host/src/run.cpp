@@ -26,8 +26,7 @@ namespace solvane {
 int run() {
 #if SOLVANE_BENCH_BUILD
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("bench-stamp main_entered %.3f\n",
-                std::chrono::duration<double, std::milli>(since_epoch).count());
+    std::printf("bench-stamp main_entered %.3f\n", std::chrono::duration<double, std::milli>(since_epoch).count());
     std::fflush(stdout);
 #endif
     return run_host(LaunchOptions{.automation = SOLVANE_ALLOW_AUTOMATION != 0,

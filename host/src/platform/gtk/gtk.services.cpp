@@ -18,8 +18,7 @@ Status launch_default(const std::string& uri) {
 // printed, as it may carry what the command was given.
 void report_delivery_failure(GObject* view, GAsyncResult* result, gpointer /*unused*/) {
     GError* raw_error = nullptr;
-    JSCValue* value =
-        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &raw_error);
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &raw_error);
     if (value != nullptr) g_object_unref(value);
     const GErrorPtr error(raw_error);
     if (error) g_printerr("solvane: a channel message could not be delivered: %s\n", error->message);

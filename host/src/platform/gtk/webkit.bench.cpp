@@ -128,10 +128,9 @@ void run_bridge_rounds(GtkPlatform& owner, int calls, int rounds) {
     g_variant_dict_init(&arguments, nullptr);
     g_variant_dict_insert(&arguments, "calls", "d", static_cast<double>(calls));
     g_variant_dict_insert(&arguments, "rounds", "d", static_cast<double>(rounds));
-    webkit_web_view_call_async_javascript_function(owner.view(), kBridgeRoundsBody.data(),
-                                                   static_cast<gssize>(kBridgeRoundsBody.size()),
-                                                   g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
-                                                   &on_bridge_rounds, &owner);
+    webkit_web_view_call_async_javascript_function(
+        owner.view(), kBridgeRoundsBody.data(), static_cast<gssize>(kBridgeRoundsBody.size()),
+        g_variant_dict_end(&arguments), nullptr, nullptr, nullptr, &on_bridge_rounds, &owner);
 }
 
 void on_first_paint(GObject* view, GAsyncResult* result, gpointer self) {

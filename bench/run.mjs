@@ -161,7 +161,7 @@ function spread(stats, format) {
   return stats && stats.runs > 1 ? ` (${format(stats.min)}–${format(stats.max)})` : '';
 }
 
-function addRow({ figure, ours, peer = null, format, target, met, targetText }) {
+function addRow({ figure, ours, peer = null, format, met, targetText }) {
   const ratio = peer && ours ? ours.median / peer.median : null;
   rows.push({
     figure,
@@ -178,7 +178,6 @@ function addRow({ figure, ours, peer = null, format, target, met, targetText }) 
       met: met === undefined ? '' : met(ours, ratio) ? 'yes' : 'NO',
     },
   });
-  void target;
 }
 
 const single = (value) => (Number.isFinite(value) ? { median: value, min: value, max: value, runs: 1 } : null);

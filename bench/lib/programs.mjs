@@ -1,8 +1,10 @@
 // Starts a program of the bench under the virtual display, collects its stamp lines, and
 // measures the memory of its whole process tree.
 import { spawn } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+
+import { childrenOf } from '../../host/tests/functional/support/processes.mjs';
 
 const now = () => performance.timeOrigin + performance.now();
 
@@ -82,25 +84,6 @@ export async function launch(binary, env, until, { timeoutMs = 60_000 } = {}) {
       return code;
     },
   };
-}
-
-function childrenOf(pid) {
-  const found = [];
-  let tasks = [];
-  try {
-    tasks = readdirSync(`/proc/${pid}/task`);
-  } catch {
-    return found;
-  }
-  for (const task of tasks) {
-    try {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').trim();
-      if (text) found.push(...text.split(/\s+/).map(Number));
-    } catch {
-      // the task ended meanwhile
-    }
-  }
-  return found;
 }
 
 /** Proportional set size of `pid` and every process below it, in kB, with the count of processes. */

@@ -25,12 +25,14 @@ constexpr std::string_view kPageTemplate = R"JS((() => {
   const channels = new Map();
   let lastId = 0;
   window.addEventListener(REPLY, (event) => {
-    if (typeof event.detail !== 'string') return;
-    const { id, envelope } = JSON.parse(event.detail);
-    const call = pending.get(id);
+    const detail = event.detail;
+    if (typeof detail !== 'string') return;
+    const cut = detail.indexOf('\n');
+    const id = Number(detail.slice(0, cut));
+    const call = cut > 0 ? pending.get(id) : undefined;
     if (!call) return;
     pending.delete(id);
-    const answer = JSON.parse(envelope);
+    const answer = JSON.parse(detail.slice(cut + 1));
     if (answer.ok) call.resolve(answer.value);
     else call.reject(answer.error);
   });
@@ -82,8 +84,10 @@ constexpr std::string_view kWorldTemplate = R"JS((() => {
   const token = __TOKEN__;
   const limit = __LIMIT__;
   const tooLarge = __TOO_LARGE__;
+  // The host's envelope goes on as it came, after the call's id and a line break, so the page
+  // splits the two at the first line break and decodes the envelope once.
   const answer = (id, envelope) => {
-    window.dispatchEvent(new CustomEvent(REPLY, { detail: JSON.stringify({ id, envelope }) }));
+    window.dispatchEvent(new CustomEvent(REPLY, { detail: id + '\n' + envelope }));
   };
   window.addEventListener(CALL, (event) => {
     const detail = event.detail;

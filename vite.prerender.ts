@@ -6,6 +6,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import Beasties from 'beasties';
 import { createServer, type Plugin, type ResolvedConfig } from 'vite';
+import { withDeferredStylesheet } from './web/bundler/deferredStylesheet';
 
 const emptyRoot = '<div id="root"></div>';
 
@@ -24,9 +25,9 @@ export function withFrame(html: string, markup: string): string {
 
 /**
  * Inlines the rules of the page's stylesheet that match the prerendered frame and moves the
- * stylesheet's link to the end of the body, so the frame paints without waiting for it. The whole
- * stylesheet still loads before the module script runs (scripts wait for pending stylesheets), so
- * everything drawn after hydration finds its rules. No script or handler is added to the page.
+ * stylesheet's link to the end of the body, marked as deferred: the frame paints from the inlined
+ * rules without waiting for the whole sheet, which the module script turns on and waits for before
+ * it draws anything else. No script or handler is added to the page.
  */
 export async function inlineFrameCss(html: string, outDir: string): Promise<string> {
   const beasties = new Beasties({
@@ -43,7 +44,7 @@ export async function inlineFrameCss(html: string, outDir: string): Promise<stri
     logLevel: 'warn',
   });
   // Beasties marks the element it searched; the page has no use for the mark.
-  return (await beasties.process(html)).replace(' data-beasties-container', '');
+  return withDeferredStylesheet((await beasties.process(html)).replace(' data-beasties-container', ''));
 }
 
 /**

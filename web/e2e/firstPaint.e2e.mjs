@@ -92,7 +92,10 @@ async function settledRoot(fragment, stored, { fromScratch = false } = {}) {
     }
     return copy.innerHTML;
   });
-  return { markup: comparableMarkup(markup), messages };
+  const pageSheetMedia = await page.evaluate(
+    () => document.body.querySelector('link[rel="stylesheet"]')?.media,
+  );
+  return { markup: comparableMarkup(markup), messages, pageSheetMedia };
 }
 
 describe('the prerendered frame before any script runs', () => {
@@ -114,6 +117,8 @@ describe('the prerendered frame before any script runs', () => {
       updateCard: Boolean(document.querySelector('.update-card')),
       content: document.querySelector('main.canvas-wrap')?.childElementCount,
       inlineStyles: document.querySelectorAll('head style').length,
+      // The whole stylesheet waits for the page's script: the first paint never waits for it.
+      pageSheetMedia: document.body.querySelector('link[rel="stylesheet"]')?.media,
       // The frame is laid out by the inlined rules alone: the rail sits in its 286 px column.
       railWidth: Math.round(document.querySelector('.sidebar')?.getBoundingClientRect().width ?? 0),
     }));
@@ -128,6 +133,7 @@ describe('the prerendered frame before any script runs', () => {
       updateCard: false,
       content: 0,
       inlineStyles: 1,
+      pageSheetMedia: 'print',
       railWidth: 286,
     });
   });
@@ -155,6 +161,11 @@ describe('taking the frame over at start', () => {
       const complaints = hydrated.messages.filter((text) => /^(error|warning|pageerror)/.test(text));
       assert.deepEqual(complaints, []);
       assert.ok(hydrated.markup.includes('class="module-bar'), 'the surface is drawn');
+      assert.deepEqual(
+        [hydrated.pageSheetMedia, scratch.pageSheetMedia],
+        ['all', 'all'],
+        'the whole stylesheet is on',
+      );
       assert.equal(hydrated.markup, scratch.markup);
     });
   }

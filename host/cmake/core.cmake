@@ -86,13 +86,30 @@ add_library(solvane_core STATIC
 if(NOT WIN32)
   target_sources(solvane_core PRIVATE
     ${SOLVANE_HOST_DIR}/src/platform/posix/background_thread.cpp
+    ${SOLVANE_HOST_DIR}/src/platform/posix/shared_library.cpp
     ${SOLVANE_HOST_DIR}/src/updater/posix/private_file.cpp
-    ${SOLVANE_HOST_DIR}/src/updater/posix/command_starter.cpp)
+    ${SOLVANE_HOST_DIR}/src/updater/posix/command_starter.cpp
+    ${SOLVANE_HOST_DIR}/src/updater/posix/network_libraries.cpp)
+else()
+  target_sources(solvane_core PRIVATE ${SOLVANE_HOST_DIR}/src/updater/win/network_libraries.cpp)
 endif()
 target_include_directories(solvane_core PUBLIC ${SOLVANE_HOST_DIR}/src ${SOLVANE_HOST_DIR})
 target_link_libraries(solvane_core
-  PUBLIC PkgConfig::BROTLI PkgConfig::SODIUM PkgConfig::CURL PkgConfig::LIBZIP nlohmann_json::nlohmann_json
+  PUBLIC PkgConfig::BROTLI PkgConfig::SODIUM nlohmann_json::nlohmann_json
   PRIVATE solvane_warnings)
+# libcurl and libzip: the Windows build links its static copies; elsewhere only their headers
+# are used here and the update service opens the libraries by these names on first use, so
+# that neither they nor their TLS stack are loaded at every start.
+if(WIN32)
+  target_link_libraries(solvane_core PUBLIC PkgConfig::CURL PkgConfig::LIBZIP)
+else()
+  set(SOLVANE_CURL_LIBRARY "libcurl.so.4" CACHE STRING "File name the update service opens libcurl by")
+  set(SOLVANE_ZIP_LIBRARY "libzip.so.4" CACHE STRING "File name the update service opens libzip by")
+  target_include_directories(solvane_core PUBLIC ${CURL_INCLUDE_DIRS} ${LIBZIP_INCLUDE_DIRS})
+  target_link_libraries(solvane_core PUBLIC ${CMAKE_DL_LIBS})
+  set_source_files_properties(${SOLVANE_HOST_DIR}/src/updater/posix/network_libraries.cpp PROPERTIES
+    COMPILE_DEFINITIONS "SOLVANE_CURL_LIBRARY=\"${SOLVANE_CURL_LIBRARY}\";SOLVANE_ZIP_LIBRARY=\"${SOLVANE_ZIP_LIBRARY}\"")
+endif()
 
 # The update service's settings are compiled once per executable, so the test build of the
 # host can trust a test key and CA and start a recording launcher while the shipped program

@@ -1,29 +1,33 @@
 #include "updater/http_client.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
 #include <mutex>
+
+#include "updater/network_libraries.hpp"
 
 namespace solvane::updater {
 namespace {
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-    void operator()(char* text) const { curl_free(text); }
+    const CurlFunctions* curl;
+    void operator()(CURL* handle) const { curl->easy_cleanup(handle); }
+    void operator()(CURLU* url) const { curl->url_cleanup(url); }
+    void operator()(curl_slist* list) const { curl->slist_free_all(list); }
+    void operator()(char* text) const { curl->free(text); }
 };
 template <typename T>
 using CurlPtr = std::unique_ptr<T, CurlDeleter>;
 
-Status global_init() {
+// The library, loaded and started once for the process.
+Result<const CurlFunctions*> started_curl() {
+    auto curl = curl_functions();
+    if (!curl) return curl.failure();
     static std::once_flag once;
     static CURLcode code = CURLE_OK;
-    std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [&] { code = curl.value()->global_init(CURL_GLOBAL_DEFAULT); });
     if (code != CURLE_OK) return failure("the network library could not start");
-    return success();
+    return curl;
 }
 
 bool lower_equals(std::string_view a, std::string_view b) {
@@ -33,6 +37,7 @@ bool lower_equals(std::string_view a, std::string_view b) {
 }
 
 struct Transfer {
+    const CurlFunctions* curl = nullptr;
     CURL* handle = nullptr;
     const HttpRequest* request = nullptr;
     const DownloadProgress* progress = nullptr;
@@ -42,7 +47,7 @@ struct Transfer {
 
     [[nodiscard]] bool success_status() const {
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         return status >= 200 && status < 300;
     }
 
@@ -50,7 +55,7 @@ struct Transfer {
         if (started || progress == nullptr || !success_status()) return;
         started = true;
         curl_off_t length = -1;
-        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl->easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (progress->started) {
             progress->started(length >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(length))
                                           : std::nullopt);
@@ -74,15 +79,18 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 }  // namespace
 
 Status require_https(const std::string& url) {
-    CurlPtr<CURLU> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    auto loaded = curl_functions();
+    if (!loaded) return loaded.failure();
+    const CurlFunctions* curl = loaded.value();
+    CurlPtr<CURLU> parsed(curl->url(), {curl});
+    if (!parsed || curl->url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return failure("invalid update address `" + url + "`");
     }
     char* raw_scheme = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &raw_scheme, 0) != CURLUE_OK) {
+    if (curl->url_get(parsed.get(), CURLUPART_SCHEME, &raw_scheme, 0) != CURLUE_OK) {
         return failure("invalid update address `" + url + "`");
     }
-    CurlPtr<char> scheme(raw_scheme);
+    CurlPtr<char> scheme(raw_scheme, {curl});
     if (std::string_view(scheme.get()) != "https") {
         return failure("refusing the update address `" + url + "`: only https is allowed");
     }
@@ -106,13 +114,15 @@ Status check_header(const std::string& name, const std::string& value) {
 Result<HttpResponse> https_get(const HttpRequest& request, const TransportSettings& settings,
                                const DownloadProgress* progress) {
     if (auto https = require_https(request.url); !https) return https.failure();
-    if (auto started = global_init(); !started) return started.failure();
+    auto started = started_curl();
+    if (!started) return started.failure();
+    const CurlFunctions* curl = started.value();
 
     curl_slist* raw_headers = nullptr;
     bool has_accept = false;
     for (const auto& [name, value] : request.headers) {
         if (auto valid = check_header(name, value); !valid) {
-            curl_slist_free_all(raw_headers);
+            curl->slist_free_all(raw_headers);
             return valid.failure();
         }
         has_accept = has_accept || lower_equals(name, "accept");
@@ -124,60 +134,61 @@ Result<HttpResponse> https_get(const HttpRequest& request, const TransportSettin
             line += ": ";
             line += value;
         }
-        raw_headers = curl_slist_append(raw_headers, line.c_str());
+        raw_headers = curl->slist_append(raw_headers, line.c_str());
     }
     if (!has_accept && !request.default_accept.empty()) {
-        raw_headers = curl_slist_append(raw_headers, ("Accept: " + request.default_accept).c_str());
+        raw_headers = curl->slist_append(raw_headers, ("Accept: " + request.default_accept).c_str());
     }
-    CurlPtr<curl_slist> headers(raw_headers);
+    CurlPtr<curl_slist> headers(raw_headers, {curl});
 
-    CurlPtr<CURL> handle(curl_easy_init());
+    CurlPtr<CURL> handle(curl->easy_init(), {curl});
     if (!handle) return failure("the network library could not start");
     CURL* h = handle.get();
     Transfer transfer;
+    transfer.curl = curl;
     transfer.handle = h;
     transfer.request = &request;
     transfer.progress = progress;
     char error_text[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(h, CURLOPT_URL, request.url.c_str());
+    curl->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl->easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.extra_ca_file.empty()) {
         // The system's certificate folder stays trusted; this file adds to it.
-        curl_easy_setopt(h, CURLOPT_CAINFO, settings.extra_ca_file.c_str());
+        curl->easy_setopt(h, CURLOPT_CAINFO, settings.extra_ca_file.c_str());
     }
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_USERAGENT, settings.user_agent.c_str());
+    curl->easy_setopt(h, CURLOPT_NOPROXY, "*");
+    curl->easy_setopt(h, CURLOPT_USERAGENT, settings.user_agent.c_str());
     // No Accept-Encoding is sent: an uncompressed body lets progress count the announced length.
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+    curl->easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
     // Credentials the caller set go only to the address's own host, never to one a redirect names.
-    curl_easy_setopt(h, CURLOPT_UNRESTRICTED_AUTH, 0L);
-    if (request.timeout) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+    curl->easy_setopt(h, CURLOPT_UNRESTRICTED_AUTH, 0L);
+    if (request.timeout) curl->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
     if (request.connect_timeout) {
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout->count()));
+        curl->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout->count()));
     }
     if (request.low_speed) {
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.low_speed->bytes_per_second));
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.low_speed->period.count()));
+        curl->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.low_speed->bytes_per_second));
+        curl->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.low_speed->period.count()));
     }
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl->easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
+    curl->easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = curl->easy_perform(h);
     if (transfer.too_large) return failure("the answer from `" + request.url + "` is larger than allowed");
     if (code != CURLE_OK) {
-        const std::string why = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+        const std::string why = error_text[0] != '\0' ? error_text : curl->easy_strerror(code);
         return failure("request to `" + request.url + "` failed: " + why);
     }
     HttpResponse response;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+    curl->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
     transfer.start();  // an empty successful body still starts
     if (transfer.started && progress->finished) progress->finished();
     response.body = std::move(transfer.body);

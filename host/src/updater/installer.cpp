@@ -1,11 +1,11 @@
 #include "updater/installer.hpp"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+
+#include "updater/network_libraries.hpp"
 
 namespace solvane::updater {
 namespace {
@@ -26,24 +26,26 @@ std::optional<InstallerKind> kind_of(std::span<const std::uint8_t> bytes) {
 }
 
 struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    const ZipFunctions* zip;
+    void operator()(zip_t* archive) const { zip->discard(archive); }
+    void operator()(zip_file_t* file) const { zip->fclose(file); }
 };
 
-Result<std::optional<Installer>> unpack_entry(zip_t* archive, zip_uint64_t index, std::uint64_t limit) {
+Result<std::optional<Installer>> unpack_entry(const ZipFunctions& zip, zip_t* archive, zip_uint64_t index,
+                                              std::uint64_t limit) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    zip.stat_init(&stat);
+    if (zip.stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
         return failure("the update archive is damaged");
     }
     if (stat.name != nullptr && std::string_view(stat.name).ends_with('/')) return std::optional<Installer>{};
     if (stat.size > limit) return failure("the update archive holds an entry larger than allowed");
-    std::unique_ptr<zip_file_t, ZipCloser> file(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, ZipCloser> file(zip.fopen_index(archive, index, 0), {&zip});
     if (!file) return failure("the update archive is damaged");
     std::vector<std::uint8_t> content(static_cast<std::size_t>(stat.size));
     std::size_t filled = 0;
     while (filled < content.size()) {
-        const zip_int64_t read = zip_fread(file.get(), content.data() + filled, content.size() - filled);
+        const zip_int64_t read = zip.fread(file.get(), content.data() + filled, content.size() - filled);
         if (read <= 0) return failure("the update archive is damaged");
         filled += static_cast<std::size_t>(read);
     }
@@ -53,22 +55,25 @@ Result<std::optional<Installer>> unpack_entry(zip_t* archive, zip_uint64_t index
 }
 
 Result<Installer> unpack_zip(std::span<const std::uint8_t> bytes, std::uint64_t limit) {
+    auto loaded = zip_functions();
+    if (!loaded) return loaded.failure();
+    const ZipFunctions& zip = *loaded.value();
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip.error_init(&error);
+    zip_source_t* source = zip.source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (source == nullptr) {
-        zip_error_fini(&error);
+        zip.error_fini(&error);
         return failure("the update archive could not be read");
     }
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    zip_error_fini(&error);
+    std::unique_ptr<zip_t, ZipCloser> archive(zip.open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error), {&zip});
+    zip.error_fini(&error);
     if (!archive) {
-        zip_source_free(source);
+        zip.source_free(source);
         return failure("the update archive is not a valid zip archive");
     }
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip.get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        auto entry = unpack_entry(archive.get(), static_cast<zip_uint64_t>(i), limit);
+        auto entry = unpack_entry(zip, archive.get(), static_cast<zip_uint64_t>(i), limit);
         if (!entry) return entry.failure();
         if (entry.value()) return std::move(*entry.value());
     }

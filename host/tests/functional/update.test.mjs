@@ -124,6 +124,29 @@ test('the host check reads the manifest through the update service and its targe
   }
 });
 
+/** The shared libraries mapped into `pid` whose file names match `pattern`. */
+async function librariesOf(pid, pattern) {
+  const maps = await readFile(`/proc/${pid}/maps`, 'utf8');
+  return [...new Set(maps.split('\n').map((line) => line.split(/\s+/)[5] ?? '').filter((path) => pattern.test(path)))];
+}
+
+test('the network and archive libraries are loaded only once an update is looked for', async () => {
+  await control({ manifest: 'available' });
+  const session = await openHostSession();
+  try {
+    const [host] = childrenOf(session.driverPid).filter((pid) => programOf(pid) === automationBinary);
+    assert.ok(host, 'the host runs under the driver');
+    const updateLibraries = /\/lib(curl|zip)\.so/;
+    assert.deepEqual(await librariesOf(host, updateLibraries), [], 'loaded at start');
+    await searchAvailable(session.client);
+    const loaded = await librariesOf(host, updateLibraries);
+    assert.ok(loaded.some((path) => /\/libcurl\.so/.test(path)), `libcurl after a check: ${loaded}`);
+    assert.ok(!loaded.some((path) => /\/libzip\.so/.test(path)), 'no archive was opened');
+  } finally {
+    await session.close();
+  }
+});
+
 test('a tampered installer, or an older signed one offered as 0.2.0, is refused: nothing is written or started', async () => {
   const temp = await mkdtemp(join(scratch, 'temp-'));
   const record = join(scratch, 'tampered-launch.txt');
